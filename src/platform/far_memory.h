@@ -1,0 +1,51 @@
+// Real-mode memory as the engine sees it through far pointers: the program's
+// data segment, the ROM character shapes, the interrupt vector table and the
+// memory of an optional resident character-shape service. Anything else reads
+// as 0 and ignores writes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/data_space.h"
+
+struct FarPtr {
+  uint16_t segment = 0;
+  uint16_t offset = 0;
+  uint32_t linear() const { return (uint32_t(segment) << 4) + offset; }
+  bool isNull() const { return segment == 0 && offset == 0; }
+  bool operator==(const FarPtr&) const = default;
+};
+
+class FarMemory {
+ public:
+  static constexpr uint16_t kDataSegment = 0x1000;
+  static constexpr uint16_t kRomFontSegment = 0xF000;  // full 256-glyph table
+  static constexpr uint16_t kRomFontOffset = 0xA000;
+  static constexpr uint16_t kResidentSegment = 0xC800;
+
+  explicit FarMemory(DataSpace& data);
+
+  uint8_t read(uint32_t linear) const;
+  void write(uint32_t linear, uint8_t v);
+
+  FarPtr dataPointer(Pos p) const { return {kDataSegment, p}; }
+  FarPtr romFont() const { return {kRomFontSegment, kRomFontOffset}; }
+
+  // Interrupt vectors (the table at 0000:0000).
+  FarPtr vector(uint8_t n) const { return vectors_[n]; }
+  void setVector(uint8_t n, FarPtr p) { vectors_[n] = p; }
+
+  // Installs a resident character-shape service whose table holds `glyphs`
+  // (2048 bytes); sets vector 60h and points vector 1Fh at its second half.
+  void installResidentGlyphs(const uint8_t* glyphs);
+  bool residentInstalled() const { return residentInstalled_; }
+  // Video function 14h of the resident service: where its table lies.
+  FarPtr residentTable() const { return {kResidentSegment, 0x0020}; }
+
+ private:
+  DataSpace& data_;
+  std::array<FarPtr, 256> vectors_{};
+  std::array<uint8_t, 2048 + 32> resident_{};
+  bool residentInstalled_ = false;
+};
