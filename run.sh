@@ -1,0 +1,7 @@
+#!/bin/sh
+# Installs, builds and starts editeur: in a window when a display can be
+# opened, otherwise in the terminal. Options are passed on (see --help).
+set -eu
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/tools/setup.sh" "$here/build" >/dev/null
+exec "$here/build/src/programs/editeur" "$@"

@@ -1,0 +1,28 @@
+// Everything that differs between the editions built from one source.
+#pragma once
+
+#include <cstdint>
+
+#include "app/memory_layout.h"
+#include "app/settings_layout.h"
+
+struct Edition {
+  const char* programName;
+  const SettingsLayout* layout;
+  MemoryLayout memory;
+  const char* titleLine;
+  const char* searchPrompt;
+  const char* pageLayoutMenu;  // built-in F1 menu items, each ended by a line feed
+  uint8_t pageLayoutItems;
+  uint16_t builtInVideoMode;
+  uint16_t builtInPageWidth;
+  uint16_t builtInWindowWidth;
+  uint16_t pictureSize;
+  const char* pictureFile;
+  uint8_t messageWidth;          // cells cleared on the message line
+  bool diskErrorHandler;         // installs its own critical-error handler
+  bool displayModeFromSettings;  // sets the mode named by videoMode, else mode 6
+};
+
+const Edition& edition102();
+const Edition& edition101();

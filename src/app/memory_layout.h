@@ -1,0 +1,59 @@
+// Fixed positions of the areas in the data space. Position 0 is never the
+// start of an area, so 0 can mean "none".
+#pragma once
+
+#include "platform/data_space.h"
+
+struct MemoryLayout {
+  Pos settings;
+  Pos lineTable;  // the line starts, 1001 entries and the end mark
+  Pos textArea;   // first of the areas cleared at each new document
+  Pos outlineArea;
+  Pos dictionaryArea;
+  Pos helpArea;
+  uint16_t clearedBlockSize;
+  Pos iconArea;
+  Pos fontArea;
+  Pos wastebasket;
+  Pos workBuffer;
+  uint16_t workBufferSize;
+  Pos graphicLine;
+  Pos fontTable;    // the screen layer's 256 glyphs
+  Pos screenState;  // the screen layer's variables, see ScreenVar
+  Pos scratch;      // small texts built by the engine (file extensions)
+};
+
+constexpr uint16_t kTextAreaSize = 17000;
+constexpr uint16_t kOutlineAreaSize = 10000;
+constexpr uint16_t kDictionaryAreaSize = 10000;
+constexpr uint16_t kHelpAreaSize = 5000;
+constexpr uint16_t kClearedBlockSize = 43500;
+constexpr uint16_t kIconAreaSize = 1920;
+constexpr uint16_t kFontAreaSize = 8321;
+constexpr uint16_t kWastebasketSize = 1500;
+constexpr uint16_t kGraphicLineSize = 1280;
+constexpr uint16_t kFontTableSize = 2048;
+
+// The layout for a record of recordSize bytes with the line table inside
+// (at lineTableOffset) or, when lineTableOffset is 0, just after it.
+constexpr MemoryLayout makeMemoryLayout(uint16_t lineTableOffset, uint16_t workBufferSize) {
+  MemoryLayout m{};
+  m.settings = 16;
+  m.lineTable = lineTableOffset ? Pos(m.settings + lineTableOffset) : Pos(m.settings + 1764);
+  m.textArea = Pos(m.settings + 3772);
+  m.outlineArea = Pos(m.textArea + kTextAreaSize);
+  m.dictionaryArea = Pos(m.outlineArea + kOutlineAreaSize);
+  m.helpArea = Pos(m.dictionaryArea + kDictionaryAreaSize);
+  m.clearedBlockSize = kClearedBlockSize;
+  m.iconArea = Pos(m.textArea + kClearedBlockSize);
+  m.fontArea = Pos(m.iconArea + kIconAreaSize);
+  m.wastebasket = Pos(m.fontArea + kFontAreaSize);
+  m.workBuffer = Pos(m.wastebasket + kWastebasketSize);
+  m.workBufferSize = workBufferSize;
+  m.graphicLine = Pos(m.workBuffer + 1500);
+  m.fontTable = Pos(m.graphicLine + kGraphicLineSize);
+  m.screenState = Pos(m.fontTable + kFontTableSize);
+  m.scratch = Pos(m.screenState + 32);
+  return m;
+}
+static_assert(makeMemoryLayout(0, 1500).scratch + 64 <= DataSpace::kSize, "areas must fit the data space");

@@ -1,0 +1,11 @@
+// The life of the editor from its start to its edit loop.
+#pragma once
+
+#include "app/context.h"
+
+void loadSettings(Context& c);
+// Starts the editor of the context's edition; returns only by HostExit.
+[[noreturn]] void startEditor(Context& c);
+[[noreturn]] void runEditor(Context& c);
+void startDocument(Context& c);
+void editLoop(Context& c);

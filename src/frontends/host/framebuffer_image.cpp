@@ -1,0 +1,43 @@
+#include "frontends/host/framebuffer_image.h"
+
+#include <cairo.h>
+
+uint32_t cgaColour(uint8_t index) {
+  static const uint32_t kColours[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                        0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                        0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  return kColours[index & 15];
+}
+
+uint32_t pixelColour(const Display& display, uint8_t value) {
+  if (display.mode() != 4) return value ? 0xFFFFFF : 0x000000;
+  // Palette 0: green, red, brown over the background colour; palette 1:
+  // cyan, magenta, white.
+  static const uint8_t kPalettes[2][3] = {{2, 4, 6}, {3, 5, 7}};
+  return value ? cgaColour(kPalettes[display.palette()][value - 1]) : cgaColour(display.background());
+}
+
+std::vector<uint32_t> framebufferPixels(const Display& display) {
+  int width = display.pixelWidth();
+  std::vector<uint32_t> pixels(size_t(width) * Display::kPixelRows);
+  for (int y = 0; y < Display::kPixelRows; ++y)
+    for (int x = 0; x < width; ++x) pixels[size_t(y) * width + x] = pixelColour(display, display.pixel(x, y));
+  return pixels;
+}
+
+bool writePng(const Display& display, const std::string& path) {
+  int width = display.pixelWidth();
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, Display::kPixelRows);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  std::vector<uint32_t> pixels = framebufferPixels(display);
+  for (int y = 0; y < Display::kPixelRows; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) row[x] = pixels[size_t(y) * width + x];
+  }
+  cairo_surface_mark_dirty(surface);
+  bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}

@@ -1,0 +1,16 @@
+// The display's pixels as 32-bit RGB, and as a PNG file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+// The RGB value (0xRRGGBB) of one of the 16 CGA colours.
+uint32_t cgaColour(uint8_t index);
+// The RGB value of a pixel value in the display's current mode.
+uint32_t pixelColour(const Display& display, uint8_t value);
+// Pixels row by row, display.pixelWidth() x 200.
+std::vector<uint32_t> framebufferPixels(const Display& display);
+bool writePng(const Display& display, const std::string& path);

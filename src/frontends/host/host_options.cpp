@@ -1,0 +1,84 @@
+#include "frontends/host/host_options.h"
+
+#include <cctype>
+
+namespace {
+bool value(const std::string& arg, const std::string& name, std::string& out) {
+  if (arg.rfind(name + "=", 0) != 0) return false;
+  out = arg.substr(name.size() + 1);
+  return true;
+}
+}  // namespace
+
+std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error) {
+  HostOptions o;
+#ifdef ALMADRIN_DATA_DIR
+  o.dataDirectory = ALMADRIN_DATA_DIR;
+#endif
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i], v;
+    // "--name value" is accepted as well as "--name=value".
+    if (arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos && i + 1 < argc &&
+        (arg == "--front" || arg == "--keys" || arg == "--screen" || arg == "--shot" || arg == "--glyphs" ||
+         arg == "--drive" || arg == "--data-dir" || arg == "--scale"))
+      arg += std::string("=") + argv[++i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (value(arg, "--front", o.front)) {
+      if (o.front != "sdl" && o.front != "terminal" && o.front != "headless") {
+        error = "unknown front-end '" + o.front + "' (sdl, terminal or headless)";
+        return std::nullopt;
+      }
+    } else if (value(arg, "--keys", o.keysPath) || value(arg, "--screen", o.screenPath) ||
+               value(arg, "--shot", o.shotPath) || value(arg, "--glyphs", o.glyphsPath)) {
+    } else if (value(arg, "--data-dir", v)) {
+      o.dataDirectory = v;
+    } else if (value(arg, "--drive", v)) {
+      char letter = char(std::toupper(static_cast<unsigned char>(v.empty() ? ' ' : v[0])));
+      if (v.size() < 3 || v[1] != '=' || letter < 'A' || letter > 'F') {
+        error = "--drive wants X=FOLDER with X from A to F";
+        return std::nullopt;
+      }
+      o.drives.emplace_back(letter, v.substr(2));
+    } else if (value(arg, "--scale", v)) {
+      if (v.size() != 1 || v[0] < '1' || v[0] > '8') {
+        error = "--scale wants a whole number from 1 to 8";
+        return std::nullopt;
+      }
+      o.scale = v[0] - '0';
+    } else if (arg == "--aspect=4:3") {
+      o.exactAspect = true;
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string hostUsage(const std::string& program) {
+  return "usage: " + program + " [options]\n"
+         "\n"
+         "  --front=sdl|terminal|headless  how the screen is shown; by default a window when a\n"
+         "                                 display can be opened, else the terminal\n"
+         "  --keys=SCRIPT                  headless: read the keys from a key script\n"
+         "  --screen=OUT.txt               headless: write the final screen as text\n"
+         "  --shot=OUT.png                 headless: write the final screen as a PNG image\n"
+         "  --glyphs=FILE                  offer a resident 2048-byte glyph table\n"
+         "  --drive=X=FOLDER               drive X (A to F) is that folder; A is the\n"
+         "                                 working directory unless given\n"
+         "  --data-dir=FOLDER              where the programs' own files are found when the\n"
+         "                                 working directory lacks them\n"
+         "  --scale=N                      window: N times the 640x200 pixels (rows doubled)\n"
+         "  --aspect=4:3                   window: exact 4:3 shape instead of doubled rows\n"
+         "  --fullscreen                   window: start full screen (F11 toggles)\n"
+         "  --help                         this text\n"
+         "\n"
+         "Key scripts are UTF-8 text: characters are typed as themselves; {Enter} {Esc} {Bksp}\n"
+         "{Tab} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del} {C-Left}\n"
+         "{C-Right} {C-Home} {C-End} {F1}..{F10} {^A}..{^Z} {Alt-N} {scan:N} are keys;\n"
+         "{screen:NAME.txt} and {shot:NAME.png} capture the screen; {{ is a brace; line ends\n"
+         "are ignored.\n";
+}

@@ -1,0 +1,27 @@
+// The host's command line: how the machine is set up and presented. The
+// program logic takes nothing from it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct HostOptions {
+  std::string front;  // "sdl", "terminal", "headless", or empty for the default
+  std::string keysPath;
+  std::string screenPath;
+  std::string shotPath;
+  std::string glyphsPath;
+  std::filesystem::path dataDirectory;
+  std::vector<std::pair<char, std::filesystem::path>> drives;
+  int scale = 0;             // window scale; 0 chooses one that fits
+  bool exactAspect = false;  // 4:3 instead of doubled rows
+  bool fullscreen = false;
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and sets error.
+std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error);
+std::string hostUsage(const std::string& program);

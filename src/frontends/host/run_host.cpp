@@ -1,0 +1,76 @@
+#include "frontends/host/run_host.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "frontends/host/framebuffer_image.h"
+#include "frontends/host/front_end.h"
+#include "frontends/host/screen_text.h"
+#include "platform/rom_font.h"
+
+namespace {
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return true;
+}
+
+}  // namespace
+
+bool writeScreenText(const Machine& m, const uint8_t* glyphs, const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << screenText(m.display, glyphs);
+  return bool(out);
+}
+
+int runHost(int argc, char** argv, const Program& program) {
+  std::string error;
+  auto options = parseHostOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << program.edition.programName << ": " << error << "\n" << "try --help\n";
+    return 2;
+  }
+  if (options->help) {
+    std::cout << hostUsage(program.edition.programName);
+    return 0;
+  }
+  std::string glyphs;
+  if (!options->glyphsPath.empty() && (!readFile(options->glyphsPath, glyphs) || glyphs.size() != 2048)) {
+    std::cerr << program.edition.programName << ": " << options->glyphsPath << " is not a 2048-byte glyph table\n";
+    return 2;
+  }
+  auto frontEnd = makeFrontEnd(*options, error);
+  if (!frontEnd) {
+    std::cerr << program.edition.programName << ": " << error << "\n";
+    return 2;
+  }
+  Machine machine(frontEnd->keyboard());
+  for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
+  machine.dos.setDataDirectory(options->dataDirectory);
+  const uint8_t* screenGlyphs = kRomFont;
+  if (!glyphs.empty()) {
+    machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
+    screenGlyphs = reinterpret_cast<const uint8_t*>(glyphs.data());
+  }
+  frontEnd->attach(machine);
+  HostExit exit{ExitReason::scriptEnd, 0};
+  try {
+    Context context(machine, program.edition);
+    program.start(context);
+  } catch (const HostExit& e) {
+    exit = e;
+  }
+  frontEnd->finish(machine, exit);
+  if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
+    std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
+    return 1;
+  }
+  if (!options->shotPath.empty() && !writePng(machine.display, options->shotPath)) {
+    std::cerr << program.edition.programName << ": cannot write " << options->shotPath << "\n";
+    return 1;
+  }
+  return exit.code;
+}

@@ -1,0 +1,10 @@
+// The screen read back as text: 25 rows of the cells decoded against the
+// glyph table, then a blank line and 25 rows of marks (' ' plain, 'I'
+// inverse, 'P' painted: a cell that is no glyph, shown as '?').
+#pragma once
+
+#include <string>
+
+#include "platform/display.h"
+
+std::string screenText(const Display& display, const uint8_t glyphs[2048]);

@@ -1,0 +1,67 @@
+#include "platform/display.h"
+
+void Display::setMode(uint8_t mode) {
+  mode_ = mode;
+  fb_.fill(0);
+  palette_ = 0;
+  background_ = 0;
+  column_ = row_ = 0;
+  ++version_;
+}
+
+void Display::glyphRows(uint8_t g, uint8_t rows[8]) const {
+  FarPtr base = g < 128 ? FarPtr{memory_.romFont().segment, uint16_t(memory_.romFont().offset + 8 * g)}
+                        : FarPtr{memory_.vector(0x1F).segment, uint16_t(memory_.vector(0x1F).offset + 8 * (g - 128))};
+  uint32_t at = base.linear();
+  for (int i = 0; i < 8; ++i) rows[i] = memory_.read(at + i);
+}
+
+namespace {
+// Spreads the 8 bits of b to 16 bits, each pixel two bits wide.
+uint16_t widen(uint8_t b) {
+  uint16_t w = 0;
+  for (int i = 0; i < 8; ++i)
+    if (b & (1 << i)) w |= uint16_t(3u << (2 * i));
+  return w;
+}
+}  // namespace
+
+void Display::writeGlyph(uint8_t g, uint8_t colour) {
+  if (!graphics() || column_ >= cellColumns() || row_ >= kCellRows) return;
+  uint8_t rows[8];
+  glyphRows(g, rows);
+  bool exclusive = colour & 0x80;
+  for (int i = 0; i < 8; ++i) {
+    int line = (8 * row_ + i) * kBytesPerRow;
+    if (mode_ == 6) {
+      uint8_t& cell = fb_[line + column_];
+      cell = exclusive ? uint8_t(cell ^ rows[i]) : rows[i];  // any colour draws white
+    } else {
+      uint16_t mask = widen(rows[i]);
+      uint16_t pattern = uint16_t(0x5555 * (colour & 3)) & mask;
+      uint8_t* cell = &fb_[line + 2 * column_];
+      uint16_t old = uint16_t(cell[0] << 8 | cell[1]);
+      uint16_t v = exclusive ? uint16_t(old ^ pattern) : pattern;
+      cell[0] = uint8_t(v >> 8);
+      cell[1] = uint8_t(v);
+    }
+  }
+  ++version_;
+}
+
+uint8_t Display::pixel(int x, int y) const {
+  if (!graphics() || x < 0 || y < 0 || x >= pixelWidth() || y >= kPixelRows) return 0;
+  uint8_t b = fb_[y * kBytesPerRow + (mode_ == 6 ? x / 8 : x / 4)];
+  return mode_ == 6 ? (b >> (7 - x % 8)) & 1 : (b >> (6 - 2 * (x % 4))) & 3;
+}
+
+std::array<uint8_t, 8> Display::cellBits(int column, int row) const {
+  std::array<uint8_t, 8> bits{};
+  for (int i = 0; i < 8; ++i) {
+    uint8_t b = 0;
+    for (int j = 0; j < 8; ++j)
+      if (pixel(8 * column + j, 8 * row + i)) b |= uint8_t(0x80 >> j);
+    bits[i] = b;
+  }
+  return bits;
+}

@@ -1,0 +1,64 @@
+// The CGA adapter as the BIOS video service presents it: mode 6 (640x200,
+// one bit a pixel) and mode 4 (320x200, two bits a pixel, palette 0 over a
+// background colour). Characters are drawn as 8x8 glyphs at the cursor:
+// glyphs 0-127 from the platform's own shapes, 128-255 through the user-font
+// vector (interrupt 1Fh), as the BIOS does in graphics modes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/far_memory.h"
+
+class Display {
+ public:
+  static constexpr int kBytesPerRow = 80;  // in both graphics modes
+  static constexpr int kPixelRows = 200;
+  static constexpr int kCellRows = 25;
+
+  explicit Display(FarMemory& memory) : memory_(memory) {}
+
+  uint8_t mode() const { return mode_; }
+  // Sets a video mode and clears the screen. Modes other than 4 and 6 are
+  // text modes here: the framebuffer stays blank and glyph writes are ignored.
+  void setMode(uint8_t mode);
+  bool graphics() const { return mode_ == 4 || mode_ == 6; }
+  int cellColumns() const { return mode_ == 4 ? 40 : 80; }
+
+  void selectPalette(uint8_t palette) { palette_ = palette & 1; ++version_; }
+  void setBackground(uint8_t colour) { background_ = colour & 15; ++version_; }
+  uint8_t palette() const { return palette_; }
+  uint8_t background() const { return background_; }
+
+  void setCursor(uint8_t column, uint8_t row) { column_ = column; row_ = row; }
+  uint8_t cursorColumn() const { return column_; }
+  uint8_t cursorRow() const { return row_; }
+
+  // Writes glyph g once at the cursor. Bit 7 of colour selects exclusive-or;
+  // otherwise the cell is replaced. A cell outside the screen is ignored.
+  void writeGlyph(uint8_t g, uint8_t colour);
+
+  // Pixel value of (x, y): 0/1 in mode 6, 0-3 in mode 4; 0 outside.
+  uint8_t pixel(int x, int y) const;
+  int pixelWidth() const { return mode_ == 4 ? 320 : 640; }
+
+  // The 8 bytes of a cell as a glyph (mode 6 only; mode 4 folds each pixel
+  // pair to "set" when non-zero). Used to read the screen back as text.
+  std::array<uint8_t, 8> cellBits(int column, int row) const;
+
+  const std::array<uint8_t, kBytesPerRow * kPixelRows>& framebuffer() const { return fb_; }
+  // Bumped on every change, so front-ends redraw only when it moves.
+  uint32_t version() const { return version_; }
+
+ private:
+  void glyphRows(uint8_t g, uint8_t rows[8]) const;
+
+  FarMemory& memory_;
+  std::array<uint8_t, kBytesPerRow * kPixelRows> fb_{};
+  uint8_t mode_ = 3;
+  uint8_t palette_ = 0;
+  uint8_t background_ = 0;
+  uint8_t column_ = 0;
+  uint8_t row_ = 0;
+  uint32_t version_ = 0;
+};

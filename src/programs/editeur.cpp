@@ -1,0 +1,5 @@
+// editeur: the word processor, edition 1.02.
+#include "app/startup.h"
+#include "frontends/host/run_host.h"
+
+int main(int argc, char** argv) { return runHost(argc, argv, {edition102(), [](Context& c) { startEditor(c); }}); }

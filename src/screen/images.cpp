@@ -1,0 +1,64 @@
+#include "screen/images.h"
+
+#include "files/area_loader.h"
+#include "screen/character_screen.h"
+#include "app/no_host.h"
+
+namespace {
+bool wideLayout(const Context& c) { return c.s.word(Field::videoMode) == 6; }
+uint16_t slotColumn(const Context& c, int slot) { return uint16_t(wideLayout(c) ? 8 * slot + 2 : 4 * slot); }
+constexpr IconSlots kEditor = {2, 13, 12, 11, 10, 9, 8, 7, 6, 5};
+}  // namespace
+
+void loadIcons(Context& c) {
+  loadIntoArea(c, placeName(c, "icones.img"), c.mem.iconArea, Pos(c.mem.iconArea + kIconAreaSize));
+}
+
+void showStartPicture(Context& c, const char* fileName) {
+  Pos area = c.mem.textArea;
+  loadIntoArea(c, placeName(c, fileName), area, Pos(area + c.ed.pictureSize));
+  uint16_t width = c.ed.pictureSize == 16000 ? 80 : 40;
+  for (uint16_t r = 0; r < 25; ++r)
+    for (uint16_t col = 0; col < width; ++col) paintPattern(c, Pos(area + 8 * (width * r + col)), col, r);
+}
+
+void clearIconBar(Context& c) {
+  for (uint16_t row = 21; row <= 24; ++row) {
+    moveTo(c, 0, row);
+    repeatChar(c, ' ', wideLayout(c) ? 80 : 40);
+  }
+}
+
+void drawIcon(Context& c, uint16_t column, int image) {
+  Pos p = Pos(c.mem.iconArea + 128 * image);
+  for (uint16_t i = 0; i < 4; ++i)
+    for (uint16_t j = 0; j < 4; ++j, p = Pos(p + 8)) paintPattern(c, p, uint16_t(column + j), uint16_t(21 + i));
+}
+
+void drawIconBar(Context& c, const IconSlots& slots) {
+  uint16_t column = screenColumn(c), row = screenRow(c);
+  suppressCursor(c);
+  clearIconBar(c);
+  for (int s = 0; s < 10; ++s)
+    if (slots[s] >= 0) drawIcon(c, slotColumn(c, s), slots[s]);
+  moveTo(c, column, row);
+  releaseCursor(c);
+}
+
+void highlightIcon(Context& c, int slot) {
+  uint16_t x = slotColumn(c, slot);
+  for (uint16_t i = 0; i < 4; ++i)
+    for (uint16_t j = 0; j < 4; ++j) xorBlock(c, uint16_t(x + j), uint16_t(21 + i));
+}
+
+IconSlots editorIconSlots(const Context& c) {
+  IconSlots slots = kEditor;
+  if (c.s.flag(Field::browseOnly)) {
+    slots.fill(-1);
+    slots[2] = 12;
+    slots[3] = 11;
+  } else if (c.s.flag(Field::outlineActive)) {
+    slots[9] = -1;
+  }
+  return slots;
+}

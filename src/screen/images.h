@@ -1,0 +1,19 @@
+// The start-up picture and the icon bar, painted cell by cell.
+#pragma once
+
+#include <array>
+
+#include "app/context.h"
+
+// Which icon image each of the ten slots shows; -1 for none.
+using IconSlots = std::array<int8_t, 10>;
+
+void loadIcons(Context& c);
+void showStartPicture(Context& c, const char* fileName);
+void clearIconBar(Context& c);
+void drawIcon(Context& c, uint16_t column, int image);
+void drawIconBar(Context& c, const IconSlots& slots);
+void highlightIcon(Context& c, int slot);
+
+// The editor's layout, as browseOnly and outlineActive make it.
+IconSlots editorIconSlots(const Context& c);

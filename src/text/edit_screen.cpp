@@ -1,0 +1,81 @@
+#include "text/edit_screen.h"
+
+#include "files/area_loader.h"
+#include "screen/character_screen.h"
+#include "screen/images.h"
+#include "text/cursor.h"
+#include "text/line_layout.h"
+#include "text/text_buffer.h"
+#include "ui/frames.h"
+#include "ui/message_line.h"
+#include "app/no_host.h"
+
+namespace {
+void frameWith(Context& c, Field style, Field colour) {
+  uint16_t saved = currentColour(c);
+  setCurrentColour(c, c.s.word(colour));
+  drawFrame(c, c.s.textWindow(), style);
+  setCurrentColour(c, saved);
+}
+}  // namespace
+
+void frameTextWindow(Context& c) { frameWith(c, Field::doubleFrame, Field::frameColour); }
+void frameTextWindowSingle(Context& c) { frameWith(c, Field::singleFrame, Field::outlineFrameColour); }
+
+void enterEditScreen(Context& c) {
+  Pos extension = c.mem.scratch + 32u;
+  c.d.setByte(extension, 'T');
+  c.d.setByte(extension + 1u, 'X');
+  c.d.setByte(extension + 2u, 'T');
+  c.d.setByte(extension + 3u, 0);
+  c.s.setWord(Field::currentExtension, extension);
+  WindowRef window = c.s.textWindow();
+  c.s.setWord(Field::textColumns, uint16_t(window.width() - 2));
+  c.s.setWord(Field::textRows, uint16_t(window.height() - 2));
+  c.s.setWord(Field::cursorRow, 0);
+  c.s.setWord(Field::cursorColumn, 0);
+  relayoutAll(c);
+  frameTextWindow(c);
+  drawIconBar(c, editorIconSlots(c));
+  moveInWindow(c, window, 1, -1);
+  putInverseString(c, c.doc().title());
+  moveInWindow(c, window, 8, c.s.word(Field::textRows));
+  putString(c, c.s.pos(Field::textLinePage));
+}
+
+void redisplay(Context& c) {
+  c.s.setWord(Field::statusLine, 10000);
+  enterEditScreen(c);
+  clearMessage(c);
+}
+
+void resumeDocument(Context& c) {
+  restoreDocument(c);
+  setCurrentColour(c, c.s.word(Field::textColour));
+  redisplay(c);
+}
+
+void centreLine(Context& c) {
+  int line = c.s.word(Field::currentLine);
+  TextBufferRef doc = c.doc();
+  doc.setCursor(c.lines.entry(line));
+  while (c.d.byte(doc.cursor()) == ' ' || c.d.byte(doc.cursor()) == 9) {
+    if (doc.cursor() == doc.end() - 1) break;
+    removeChar(c);
+  }
+  int len = c.lines.entry(line + 1) - c.lines.entry(line);
+  if (len > 0 && c.d.byte(Pos(c.lines.entry(line + 1) - 1)) == 13) --len;
+  if (len <= 0) return;
+  int spaces = (int(doc.pageWidth()) - len) / 2;
+  for (int i = 0; i < spaces; ++i) insertChar(c, ' ');
+  doc.setCursor(c.lines.entry(line));
+  c.s.setWord(Field::cursorColumn, 0);
+  relayoutFromCursorLine(c);
+  followCursor(c);
+}
+
+void insertTab(Context& c) {
+  for (int i = 0; i < c.s.word(Field::tabWidth); ++i) insertChar(c, ' ');
+  relayoutFromCursorLine(c);
+  followCursor(c);
+}

@@ -1,0 +1,80 @@
+#include "text/line_layout.h"
+
+#include <cstring>
+
+#include "text/text_buffer.h"
+#include "app/no_host.h"
+
+Pos nextLineStart(const Context& c, Pos p) {
+  uint16_t w = c.doc().pageWidth();
+  if (w == 0) w = 1;  // a width of 0 would give lines that never advance
+  const uint8_t* bytes = c.d.view(p, 1);
+  uint32_t avail = DataSpace::kSize - p;
+  uint32_t n = w < avail ? w : avail;
+  if (!bytes) return p;
+  for (uint32_t k = 0; k < n; ++k) {
+    if (bytes[k] == 0) return Pos(p + k);
+    if (bytes[k] == 13) return Pos(p + k + 1);
+  }
+  for (uint32_t k = n - 1; k >= 1 && k < n; --k)
+    if (bytes[k] == ' ') return Pos(p + k + 1);
+  return Pos(p + n);
+}
+
+void relayoutFromCursorLine(Context& c) {
+  int line = c.s.word(Field::currentLine);
+  c.s.setWord(Field::redrawLine, uint16_t(line));
+  c.s.setWord(Field::redrawRow, c.s.word(Field::cursorRow));
+  c.s.setWord(Field::redrawCount, 1);
+  if (line > 0) {
+    Pos n = nextLineStart(c, c.lines.entry(line - 1));
+    if (n != c.lines.entry(line)) {
+      c.lines.setEntry(line, n);
+      if (c.s.word(Field::redrawRow) > 0) {
+        c.s.setWord(Field::redrawRow, uint16_t(c.s.word(Field::redrawRow) - 1));
+        c.s.setWord(Field::redrawLine, uint16_t(line - 1));
+        c.s.setWord(Field::redrawCount, uint16_t(c.s.word(Field::redrawCount) + 1));
+      }
+    }
+  }
+  for (int i = line; i <= 999; ++i) {
+    Pos n = nextLineStart(c, c.lines.entry(i));
+    if (n == c.lines.entry(i + 1)) break;
+    c.lines.setEntry(i + 1, n);
+    c.s.setWord(Field::redrawCount, uint16_t(c.s.word(Field::redrawCount) + 1));
+  }
+}
+
+void relayoutToEnd(Context& c, int line) {
+  for (int j = line; j + 1 < LineTable::kEndMark; ++j) c.lines.setEntry(j + 1, nextLineStart(c, c.lines.entry(j)));
+}
+
+void relayoutAll(Context& c) {
+  TextBufferRef doc = c.doc();
+  doc.setCursor(doc.start());
+  c.lines.setEntry(0, doc.start());
+  relayoutToEnd(c, 0);
+  for (Field f : {Field::cursorRow, Field::cursorColumn, Field::currentLine, Field::topLine}) c.s.setWord(f, 0);
+  if (c.lines.entry(1000) < doc.end()) noRoom(c);
+}
+
+void relocateCursor(Context& c) {
+  Pos cursor = c.doc().cursor();
+  int line = 0;
+  while (line + 1 <= 999 && c.lines.entry(line + 1) <= cursor) ++line;
+  c.s.setWord(Field::currentLine, uint16_t(line));
+  relayoutToEnd(c, line);
+  c.s.setWord(Field::cursorColumn, uint16_t(cursor - c.lines.entry(line)));
+  int r = c.s.word(Field::textRows) - 1;
+  if (r < 1) r = 1;
+  uint16_t top = uint16_t(line / r * r);
+  c.s.setWord(Field::topLine, top);
+  c.s.setWord(Field::cursorRow, uint16_t(line - top));
+}
+
+int lineCount(const Context& c) {
+  Pos end = c.doc().end();
+  int i = 0;
+  while (i < 1000 && c.lines.entry(i) != end) ++i;
+  return i;
+}

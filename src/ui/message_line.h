@@ -1,0 +1,15 @@
+// The message line on row 0, warnings, the key reader of every dialogue,
+// and the yes/no question.
+#pragma once
+
+#include "app/context.h"
+
+void clearMessage(Context& c);
+void showMessage(Context& c, Pos text);
+void showMessage(Context& c, Field text);
+void warn(Context& c, Field text);
+uint16_t readKey(Context& c);
+// 0 for yes (O, o), 1 for no (N, n, Enter); echoes the capital letter.
+int askYesNo(Context& c);
+// The confirmation on the message line: question, answer at answerColumn.
+int confirm(Context& c, Field question, uint16_t answerColumn);
