@@ -153,6 +153,11 @@ class Canvas:
                 if ch == "#":
                     self.fill_rect(x + i * sx, y + j * sy, x + i * sx + sx - 1, y + j * sy + sy - 1, v)
 
+    def invert_rect(self, x0, y0, x1, y1):
+        for y in range(max(y0, 0), min(y1, self.height - 1) + 1):
+            for x in range(max(x0, 0), min(x1, self.width - 1) + 1):
+                self.px[y][x] ^= 1
+
     def mask(self):
         return [row[:] for row in self.px]
 
@@ -616,40 +621,39 @@ def icon_leave():
 
 def icon_page_layout():
     c = icon()
-    # Ruler with ticks and two margin marks.
-    c.fill_rect(2, 1, 29, 1)
-    for x in range(2, 30, 3):
-        c.fill_rect(x, 2, x, 3 if (x - 2) % 9 == 0 else 2)
-    c.polygon([(6, 3.5), (11, 3.5), (8.5, 7)])
-    c.polygon([(21, 3.5), (26, 3.5), (23.5, 7)])
-    # Page.
-    c.frame(4, 8, 27, 30, 2, 1)
-    # Margins as dotted lines, text between them.
-    for y in range(10, 30, 2):
-        c.plot(8, y)
-        c.plot(23, y)
-    widths = [13, 13, 13, 8, 13, 13, 10]
+    # Ruler: a bar with notches every three columns, and the two margin
+    # stops hanging under it.
+    c.fill_rect(3, 1, 28, 2)
+    for x in range(5, 28, 3):
+        c.plot(x, 2, 0)
+    c.polygon([(4.5, 3), (10.5, 3), (7.5, 6.5)])
+    c.polygon([(21.5, 3), (27.5, 3), (24.5, 6.5)])
+    # Page, its margins as dotted lines under the stops, text between.
+    c.frame(3, 8, 28, 30, 2, 1)
+    for y in range(10, 29, 2):
+        c.plot(7, y)
+        c.plot(24, y)
+    widths = [14, 14, 14, 9, 14, 14, 11]
     for i, w in enumerate(widths):
         y = 11 + i * 3
-        c.fill_rect(10, y, 10 + w - 1, y)
+        c.fill_rect(9, y, 9 + w - 1, y)
     return c
 
 
 def icon_open_group():
     c = icon()
     # Back of the folder with its tab.
-    c.fill_rect(3, 6, 11, 8)
-    c.frame(3, 8, 26, 28, 2, 1)
-    # Two sheets rising out of it.
-    c.polygon([(8, 4), (25, 4), (25, 16), (8, 16)])
-    c.polygon([(9.5, 5), (23.5, 5), (23.5, 16), (9.5, 16)], 0)
-    for y in (7, 9, 11):
-        c.fill_rect(11, y, 21, y)
-    # Front flap, swung open and down.
-    c.polygon([(2, 28.9), (26, 28.9), (30.5, 14), (7, 14)])
-    c.polygon([(4.5, 27.5), (24.8, 27.5), (28.2, 15.5), (8.2, 15.5)], 0)
-    for y in (19, 22, 25):
-        pass
+    c.fill_rect(3, 4, 11, 6)
+    c.frame(3, 6, 25, 29, 2, 1)
+    # A sheet standing in it.
+    c.frame(8, 2, 24, 18, 2, 1)
+    c.fill_rect(10, 3, 22, 18, 0)
+    for y, w in ((5, 11), (8, 9), (11, 11)):
+        c.fill_rect(11, y, 11 + w - 1, y)
+    # Front flap, swung open towards the viewer.
+    c.polygon([(6.5, 13), (30.5, 13), (26, 29.9), (2, 29.9)])
+    c.fill_rect(6, 12, 29, 12, 0)
+    c.line(7, 13, 29, 13, 0)
     return c
 
 
@@ -695,28 +699,29 @@ def icon_help():
     pts = arc(15.5, 10.5, 8, 8 * 0.85 * a, 160, -60, a, 30)
     end = pts[-1]
     pts += [(15.5, end[1] + 3), (15.5, 21)]
-    c.stroke(pts, 3.0, 3.4)
-    c.ellipse(15.5, 27.5, 3.3, 3.6)
+    c.stroke(pts, 3.5, 3.8)
+    c.ellipse(15.5, 27.5, 3.8, 3.9)
     return c
 
 
 def icon_dictionary():
     c = icon()
-    # A standing book: cover, spine bands, page edges.
-    c.fill_rect(6, 1, 26, 29)
-    c.fill_rect(8, 30, 27, 30)
-    c.fill_rect(27, 2, 27, 30)
-    c.fill_rect(6, 29, 26, 29, 0)
-    c.fill_rect(27, 2, 27, 29, 1)
-    c.fill_rect(8, 1, 8, 28, 0)          # spine fold
-    for y in (4, 25):
-        c.fill_rect(9, y, 24, y, 0)
-    # Label "A-Z" in black on the cover.
+    # A standing book: cover, spine fold and bands, page edges below.
+    c.fill_rect(5, 1, 26, 27)
+    c.fill_rect(9, 1, 9, 27, 0)
+    for y in (3, 25):
+        c.fill_rect(5, y, 8, y, 0)
+    c.fill_rect(7, 28, 27, 28)
+    c.fill_rect(27, 2, 27, 28)
+    c.fill_rect(8, 30, 28, 30)
+    c.fill_rect(28, 3, 28, 30)
+    # Label on the cover: "A-Z" lit in a black panel.
+    c.fill_rect(11, 6, 24, 21, 0)
     a = [".##.", "#..#", "#..#", "####", "#..#", "#..#"]
     z = ["####", "...#", "..#.", ".#..", "#...", "####"]
-    c.sprite(a, 10, 9, 1, 2, 0)
-    c.fill_rect(15, 15, 17, 16, 0)
-    c.sprite(z, 19, 9, 1, 2, 0)
+    c.sprite(a, 12, 8, 1, 2)
+    c.fill_rect(17, 13, 18, 14)
+    c.sprite(z, 20, 8, 1, 2)
     return c
 
 
@@ -745,26 +750,22 @@ def icon_printer():
     return c
 
 
-def floppy(c, x0, y0, w, h):
-    """A 5.25-inch diskette: jacket, label, hub hole and read slot."""
-    c.fill_rect(x0, y0, x0 + w - 1, y0 + h - 1)
-    c.fill_rect(x0 + w - 1, y0 + 2, x0 + w - 1, y0 + 4, 0)       # write-protect notch
-    c.fill_rect(x0 + 3, y0 + 1, x0 + w - 4, y0 + 3, 0)            # label
-    cx, cy = x0 + w / 2, y0 + h / 2 + 0.5
-    c.ellipse(cx, cy, 4.2, v=0)
-    c.ellipse(cx, cy, 2.0)
-    c.fill_rect(int(cx) - 1, y0 + h - 5, int(cx), y0 + h - 2, 0)   # read slot
-    c.plot(int(cx) + 4, int(cy) + 2, 0)                           # index hole
-
-
 def icon_files():
     c = icon()
-    # Two diskettes, one behind the other.
-    floppy(c, 8, 1, 22, 15)
-    c.fill_rect(1, 13, 24, 30, 0)
-    floppy(c, 2, 14, 22, 15)
-    c.fill_rect(2, 29, 23, 30, 0)
-    floppy(c, 2, 14, 22, 16)
+    # A 5.25-inch diskette: jacket, written label, hub hole, read slot,
+    # index hole and write-protect notch.
+    x0, y0, x1, y1 = 3, 3, 28, 28
+    c.fill_rect(x0, y0, x1, y1)
+    c.fill_rect(x1, y0 + 3, x1, y0 + 6, 0)
+    c.fill_rect(x0 + 3, y0 + 2, x1 - 3, y0 + 7, 0)
+    for y, w in ((y0 + 4, 14), (y0 + 6, 9)):
+        c.fill_rect(x0 + 5, y, x0 + 5 + w - 1, y)
+    cx, cy = (x0 + x1 + 1) / 2, 16.0
+    c.ellipse(cx, cy, 5.2, 5.8, v=0)
+    c.ellipse(cx, cy, 3.3, 3.6)
+    c.ellipse(cx, cy, 1.4, 1.7, v=0)
+    c.fill_rect(int(cx) - 1, 21, int(cx), y1 - 2, 0)
+    c.fill_rect(int(cx) + 7, int(cy) + 2, int(cx) + 7, int(cy) + 3, 0)
     return c
 
 
@@ -796,56 +797,54 @@ def icon_bin():
 
 def icon_selection():
     c = icon()
-    # Lines of text; the middle run is selected (inverse block).
-    rows = [(2, 29), (2, 29), (2, 29), (2, 29), (2, 22), (2, 29)]
-    for i, (x0, x1) in enumerate(rows):
-        y = 3 + i * 5
-        c.fill_rect(x0, y, x1, y + 1)
-    c.fill_rect(14, 7, 29, 11)
-    c.fill_rect(2, 12, 29, 16)
-    c.fill_rect(2, 17, 19, 21)
-    for y in (8, 13, 18):
-        c.fill_rect(2 if y != 8 else 16, y, 29 if y != 18 else 17, y + 1, 0)
-    c.fill_rect(14, 8, 15, 9, 0)
-    c.fill_rect(2, 8, 12, 9)
-    c.fill_rect(13, 7, 13, 11, 0)
-    c.fill_rect(20, 17, 20, 21, 0)
+    # Lines of words; a run from mid-line to mid-line shown inverse, as the
+    # editor shows a selection.
+    lines = [[7, 9, 8], [5, 10, 9], [9, 6, 9], [8, 7, 9], [6, 11, 7], [4, 9, 8], [10, 8]]
+    for i, words in enumerate(lines):
+        y = 3 + i * 4
+        x = 3
+        for w in words:
+            c.fill_rect(x, y, min(28, x + w - 1), y)
+            x += w + 2
+    c.invert_rect(14, 5, 29, 8)
+    c.invert_rect(2, 9, 29, 16)
+    c.invert_rect(2, 17, 19, 20)
     return c
 
 
 def icon_search():
     c = icon()
     c.stroke([(19.5, 19), (28, 29)], 3.2)
-    c.ring(12.5, 11, 11, 11, 3.4)
-    c.ellipse(9.5, 8.0, 1.8, 2.2)  # glint
+    c.ring(12.5, 11.5, 10.5, 12.5, 3.4)
+    c.ellipse(9.0, 8.0, 1.8, 2.6)  # glint
     return c
 
 
 def icon_pencil():
     c = icon()
-    a = ICON_ASPECT
-    t = math.radians(62)
-    ux, uy = math.cos(t), -math.sin(t) / a
-    nx, ny = math.sin(t), math.cos(t) / a
-    tip = (5.0, 28.0)
+    # Drawn on the pixel diagonal, which steps cleanly: eraser at the top
+    # right, a ferrule of two black bands, the body, a black line where the
+    # wood starts, the sharpened cone and the lead on a written line.
+    ax, ay, bx, by = 27.5, 1.5, 5.0, 27.0
+    length = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    half = 3.8
 
-    def at(s, n):
-        return (tip[0] + ux * s + nx * n, tip[1] + uy * s + ny * n)
+    def inside(x, y):
+        u = (x - ax) * ux + (y - ay) * uy
+        v = abs((x - ax) * -uy + (y - ay) * ux)
+        cone = length - 9.0
+        if u < 0 or u > length:
+            return False
+        if u < cone:
+            if v > half:
+                return False
+            return not (4.0 <= u < 5.2 or 7.0 <= u < 8.2 or cone - 1.3 <= u < cone)
+        w = half * (length - u) / (length - cone)
+        return v <= w
 
-    half = 5.2
-    length = 46
-    # Body.
-    c.polygon([at(12, -half), at(length - 8, -half), at(length - 8, half), at(12, half)])
-    c.stroke([at(8.2, 0), at(length - 9, 0)], 0.6, v=0)
-    # Ferrule and eraser.
-    c.polygon([at(length - 6.5, -half), at(length, -half), at(length, half), at(length - 6.5, half)])
-    c.polygon([at(length - 5.5, -half - 1), at(length - 4.5, -half - 1), at(length - 4.5, half + 1), at(length - 5.5, half + 1)], 0)
-    # Sharpened wood and the lead.
-    c.polygon([at(0, 0), at(11, -half), at(11, half)])
-    c.polygon([at(0, 0), at(4.5, -2.1), at(4.5, 2.1)], 0)
-    c.polygon([at(0, 0), at(3, -1.3), at(3, 1.3)])
-    # A written line under the tip.
-    c.fill_rect(2, 30, 9, 30)
+    c.region(inside)
+    c.fill_rect(2, 30, 12, 30)
     return c
 
 

@@ -2,19 +2,76 @@
 // missing file or an empty menu would. Remove an entry when its subsystem
 // provides it.
 #include "app/commands.h"
-
+#include "edit/search.h"
+#include "edit/selection.h"
+#include "edit/wastebasket.h"
+#include "files/file_commands.h"
+#include "print/print_commands.h"
+#include "text/page_layout.h"
+#include "trees/outline_commands.h"
+#include "ui/input_fields.h"
+#include "ui/menu_runner.h"
 #include "app/no_host.h"
 
+// Menus and input fields.
+uint16_t runMenu(Context&, Pos) { return 0; }
+void openMenu(Context&, Pos, const MenuHandler*) {}
+void clearWorkBuffer(Context&) {}
+uint16_t editLine(Context&, uint16_t, uint16_t, uint16_t) { return 27; }
+uint16_t askFileName(Context&, Pos) { return 27; }
+void askWord(Context&, Pos, Pos, uint16_t) {}
+int16_t askNumber(Context&, int16_t, Pos, int16_t, int16_t) { return 0; }
 void pageLayoutMenu(Context&) {}
 void searchMenu(Context&) {}
 void wastebasketMenu(Context&) {}
 void filesMenu(Context&) {}
 void printMenu(Context&) {}
 void outlineMenu(Context&) {}
+
+// Page layout.
+void setPageWidth(Context&) {}
+void setPageLength(Context&) {}
+void setTabWidth(Context&) {}
+void justifyText(Context&) {}
+void compressSpaces(Context&) {}
+void newText(Context&) {}
+
+// Selection, wastebasket, search.
 void selectionCommand(Context&, int) {}
+void selectionMode(Context&) {}
+void takeSelection(Context&, bool) {}
+void pasteWastebasket(Context&) {}
+void viewWastebasket(Context&) {}
+void emptyWastebasket(Context&) {}
 void emptyWastebasketNow(Context&) {}
+void toggleAutoEmpty(Context&) {}
+void goToPage(Context&) {}
+void searchCommand(Context&) {}
+void replaceCommand(Context&) {}
 void searchAgain(Context&) {}
+
+// Files and the disk-error handler.
+void driveCommand(Context&) {}
+void catalogueCommand(Context&) {}
+void loadCommand(Context&) {}
+void saveCommand(Context&) {}
+void deleteCommand(Context&) {}
+void quitCommand(Context&) {}
+void installDiskErrorHandler(Context&) {}
+
+// Printing.
+void printText(Context&) {}
+void specialPrint(Context&) {}
+void loadPrinterFont(Context&) {}
+void toggleLineSpacing(Context&) {}
+void askLeftMargin(Context&) {}
+void askPageRange(Context&) {}
+void askCopies(Context&) {}
+
+// Outline, dictionary and help.
+void editCurrentOutline(Context&) {}
+void transferOutline(Context&, int) {}
+void newOutline(Context&) {}
 void dictionaryBrowser(Context&) {}
 void helpBrowser(Context&) {}
 void loadStartTrees(Context&) {}
-void installDiskErrorHandler(Context&) {}

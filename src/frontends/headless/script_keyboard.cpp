@@ -7,8 +7,6 @@
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
-bool writeScreenText(const Machine& m, const uint8_t* glyphs, const std::string& path);
-
 Keystroke ScriptKeyboard::readKeystroke() {
   while (next_ < script_.items.size()) {
     const ScriptItem& item = script_.items[next_++];

@@ -19,7 +19,7 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
     std::string arg = argv[i], v;
     // "--name value" is accepted as well as "--name=value".
     if (arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos && i + 1 < argc &&
-        (arg == "--front" || arg == "--keys" || arg == "--screen" || arg == "--shot" || arg == "--glyphs" ||
+        (arg == "--front" || arg == "--keys" || arg == "--screen" || arg == "--shot" || arg == "--glyphs" || arg == "--printer" ||
          arg == "--drive" || arg == "--data-dir" || arg == "--scale"))
       arg += std::string("=") + argv[++i];
     if (arg == "--help" || arg == "-h") {
@@ -30,7 +30,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
         return std::nullopt;
       }
     } else if (value(arg, "--keys", o.keysPath) || value(arg, "--screen", o.screenPath) ||
-               value(arg, "--shot", o.shotPath) || value(arg, "--glyphs", o.glyphsPath)) {
+               value(arg, "--shot", o.shotPath) || value(arg, "--glyphs", o.glyphsPath) ||
+               value(arg, "--printer", o.printerPath)) {
     } else if (value(arg, "--data-dir", v)) {
       o.dataDirectory = v;
     } else if (value(arg, "--drive", v)) {
@@ -66,6 +67,7 @@ std::string hostUsage(const std::string& program) {
          "  --keys=SCRIPT                  headless: read the keys from a key script\n"
          "  --screen=OUT.txt               headless: write the final screen as text\n"
          "  --shot=OUT.png                 headless: write the final screen as a PNG image\n"
+         "  --printer=OUT.bin              write the bytes sent to the printer to a file\n"
          "  --glyphs=FILE                  offer a resident 2048-byte glyph table\n"
          "  --drive=X=FOLDER               drive X (A to F) is that folder; A is the\n"
          "                                 working directory unless given\n"

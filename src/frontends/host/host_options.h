@@ -14,6 +14,7 @@ struct HostOptions {
   std::string screenPath;
   std::string shotPath;
   std::string glyphsPath;
+  std::string printerPath;  // where the printer's bytes are written at the end
   std::filesystem::path dataDirectory;
   std::vector<std::pair<char, std::filesystem::path>> drives;
   int scale = 0;             // window scale; 0 chooses one that fits

@@ -20,12 +20,6 @@ bool readFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
-bool writeScreenText(const Machine& m, const uint8_t* glyphs, const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  out << screenText(m.display, glyphs);
-  return bool(out);
-}
-
 int runHost(int argc, char** argv, const Program& program) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
@@ -71,6 +65,14 @@ int runHost(int argc, char** argv, const Program& program) {
   if (!options->shotPath.empty() && !writePng(machine.display, options->shotPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->shotPath << "\n";
     return 1;
+  }
+  if (!options->printerPath.empty()) {
+    std::ofstream out(options->printerPath, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(machine.printer.bytes.data()), std::streamsize(machine.printer.bytes.size()));
+    if (!out) {
+      std::cerr << program.edition.programName << ": cannot write " << options->printerPath << "\n";
+      return 1;
+    }
   }
   return exit.code;
 }

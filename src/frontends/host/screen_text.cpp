@@ -1,6 +1,7 @@
 #include "frontends/host/screen_text.h"
 
 #include <cstring>
+#include <fstream>
 #include <unordered_map>
 
 #include "frontends/host/cp437.h"
@@ -55,4 +56,10 @@ std::string screenText(const Display& display, const uint8_t glyphs[2048]) {
     marks += '\n';
   }
   return text + "\n" + marks;
+}
+
+bool writeScreenText(const Machine& m, const uint8_t glyphs[2048], const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << screenText(m.display, glyphs);
+  return bool(out);
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 
-#include "platform/display.h"
+#include "platform/machine.h"
 
 std::string screenText(const Display& display, const uint8_t glyphs[2048]);
+
+// Writes the screen text of the machine's display to a file.
+bool writeScreenText(const Machine& m, const uint8_t glyphs[2048], const std::string& path);

@@ -1,0 +1,11 @@
+// The page-layout commands of the F1 menu.
+#pragma once
+
+#include "app/context.h"
+
+void setPageWidth(Context& c);
+void setPageLength(Context& c);
+void setTabWidth(Context& c);
+void justifyText(Context& c);
+void compressSpaces(Context& c);
+void newText(Context& c);

@@ -1,0 +1,27 @@
+#include "support/invariants.h"
+
+#include "text/line_layout.h"
+
+std::string checkInvariants(const Context& c) {
+  TextBufferRef doc = c.doc();
+  Pos start = doc.start(), cursor = doc.cursor(), end = doc.end(), limit = doc.limit();
+  if (!(start <= cursor && cursor < end && end <= limit)) return "start <= cursor < end <= limit fails";
+  if (c.d.byte(end) != 0) return "no NUL at end";
+  if (c.d.byte(Pos(end - 1)) != 13) return "no final carriage return";
+  if (c.lines.entry(0) != start) return "entry 0 is not start";
+  if (c.lines.entry(LineTable::kEndMark) != 0) return "end mark is not 0";
+  for (int i = 0; i < 1000; ++i) {
+    Pos here = c.lines.entry(i), next = c.lines.entry(i + 1);
+    if (next < here) return "entry " + std::to_string(i + 1) + " decreases";
+    if (here >= end) {
+      if (here != end || next != end) return "entry " + std::to_string(i + 1) + " past the text is not end";
+      continue;
+    }
+    if (next != nextLineStart(c, here)) return "entry " + std::to_string(i + 1) + " breaks the line rule";
+  }
+  int line = c.s.word(Field::currentLine);
+  if (line > 999) return "cursor line beyond 999";
+  if (c.s.word(Field::cursorRow) != line - c.s.word(Field::topLine)) return "cursorRow != currentLine - topLine";
+  if (c.d.faults() != 0) return "data space faults: " + std::to_string(c.d.faults());
+  return {};
+}

@@ -1,0 +1,9 @@
+// The engine's invariants over the document and its line table; an empty
+// result when they hold.
+#pragma once
+
+#include <string>
+
+#include "app/context.h"
+
+std::string checkInvariants(const Context& c);

@@ -1,0 +1,57 @@
+// A whole program run for tests: keys from a key script, drive A a fresh
+// temporary folder, and the state left when the keys ran out.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/context.h"
+#include "frontends/headless/script_keyboard.h"
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct RunOptions {
+  std::string settings;      // REGLAGE.VAR bytes, when given
+  bool withSettings = false;
+  bool withData = false;     // the programs' own data files (icons, pictures)
+  const Edition* edition = nullptr;  // edition 1.02 by default
+};
+
+class EditorRun {
+ public:
+  explicit EditorRun(const std::string& keyScript, RunOptions options = {});
+
+  Context& c() { return *context_; }
+  Machine& machine() { return *machine_; }
+  const TempFolder& driveA() const { return driveA_; }
+  HostExit exit() const { return exit_; }
+
+  // The document's bytes from start to end (the final carriage return included).
+  std::string text() const;
+  std::string screen() const;            // screen text, marks included
+  std::string row(int r) const;          // one decoded row, trailing blanks kept
+  std::string marks(int r) const;        // the marks of one row
+  uint32_t beeps() const { return machine_->speaker.beeps(); }
+
+ private:
+  TempFolder driveA_;
+  std::unique_ptr<ScriptKeyboard> keyboard_;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<Context> context_;
+  HostExit exit_{ExitReason::scriptEnd, 0};
+};
+
+// Bytes of a string with carriage returns written as \r: "ab\r".
+std::string crText(const std::string& s);
