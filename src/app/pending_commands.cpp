@@ -9,24 +9,7 @@
 #include "print/print_commands.h"
 #include "text/page_layout.h"
 #include "trees/outline_commands.h"
-#include "ui/input_fields.h"
-#include "ui/menu_runner.h"
 #include "app/no_host.h"
-
-// Menus and input fields.
-uint16_t runMenu(Context&, Pos) { return 0; }
-void openMenu(Context&, Pos, const MenuHandler*) {}
-void clearWorkBuffer(Context&) {}
-uint16_t editLine(Context&, uint16_t, uint16_t, uint16_t) { return 27; }
-uint16_t askFileName(Context&, Pos) { return 27; }
-void askWord(Context&, Pos, Pos, uint16_t) {}
-int16_t askNumber(Context&, int16_t, Pos, int16_t, int16_t) { return 0; }
-void pageLayoutMenu(Context&) {}
-void searchMenu(Context&) {}
-void wastebasketMenu(Context&) {}
-void filesMenu(Context&) {}
-void printMenu(Context&) {}
-void outlineMenu(Context&) {}
 
 // Page layout.
 void setPageWidth(Context&) {}

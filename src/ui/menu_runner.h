@@ -2,12 +2,18 @@
 // NUL) run in the pop-up window, and a table of routines for its items.
 #pragma once
 
+#include <span>
+
 #include "app/context.h"
 
 using MenuHandler = void (*)(Context&);
 
 // 0 when left with Esc, else the number (from 1) of the chosen item.
 uint16_t runMenu(Context& c, Pos menuText);
-// runMenu, then handlers[result]; then the text window is redrawn unless
-// the Format submenu is repeating.
-void openMenu(Context& c, Pos menuText, const MenuHandler* handlers);
+// Entry 0 runs on Esc, entry i for item i.
+using MenuHandlers = std::span<const MenuHandler>;
+
+// runMenu, then the handler of the result; then the text window is redrawn
+// unless the Format submenu is repeating. A choice beyond the table (a
+// count byte raised by a settings file) runs nothing.
+void openMenu(Context& c, Pos menuText, MenuHandlers handlers);

@@ -1,0 +1,57 @@
+// The function-key menus of the editor: each menu text of the settings
+// record with its table of routines (entry 0 runs on Esc).
+#include "app/commands.h"
+#include "edit/search.h"
+#include "edit/wastebasket.h"
+#include "files/file_commands.h"
+#include "print/print_commands.h"
+#include "text/line_layout.h"
+#include "text/page_layout.h"
+#include "trees/outline_commands.h"
+#include "ui/menu_runner.h"
+#include "app/no_host.h"
+
+namespace {
+
+void nothing(Context&) {}
+void leaveFormatMenu(Context& c) { c.s.setByte(Field::formatMenuOpen, 0); }
+void formatMenu(Context& c);
+
+constexpr MenuHandler kPageLayout[] = {nothing, setPageWidth, setPageLength, setTabWidth,
+                                       justifyText, compressSpaces, newText};
+constexpr MenuHandler kSearch[] = {nothing, goToPage, searchCommand, replaceCommand};
+constexpr MenuHandler kWastebasket[] = {nothing, viewWastebasket, emptyWastebasket, toggleAutoEmpty};
+constexpr MenuHandler kFiles[] = {nothing,     driveCommand,  catalogueCommand, loadCommand,
+                                  saveCommand, deleteCommand, quitCommand};
+constexpr MenuHandler kPrint[] = {nothing, formatMenu, printText, specialPrint, loadPrinterFont};
+constexpr MenuHandler kFormat[] = {leaveFormatMenu, toggleLineSpacing, askLeftMargin, askPageRange, askCopies,
+                                   printText};
+constexpr MenuHandler kOutline[] = {nothing,
+                                    editCurrentOutline,
+                                    [](Context& c) { transferOutline(c, 1); },
+                                    [](Context& c) { transferOutline(c, 2); },
+                                    [](Context& c) { transferOutline(c, 3); },
+                                    newOutline};
+
+// The Format submenu comes back after each setting, until Esc or a
+// complete print clears formatMenuOpen.
+void formatMenu(Context& c) {
+  c.s.setByte(Field::formatMenuOpen, 1);
+  while (c.s.flag(Field::formatMenuOpen)) openMenu(c, c.s.pos(Field::menuFormat), kFormat);
+}
+
+}  // namespace
+
+void pageLayoutMenu(Context& c) { openMenu(c, c.s.pos(Field::menuPageLayout), kPageLayout); }
+void searchMenu(Context& c) { openMenu(c, c.s.pos(Field::menuSearch), kSearch); }
+void wastebasketMenu(Context& c) { openMenu(c, c.s.pos(Field::menuWastebasket), kWastebasket); }
+void filesMenu(Context& c) { openMenu(c, c.s.pos(Field::menuFiles), kFiles); }
+void outlineMenu(Context& c) { openMenu(c, c.s.pos(Field::menuOutline), kOutline); }
+
+void printMenu(Context& c) {
+  uint16_t length = c.doc().pageLength();
+  if (length == 0) length = 1;  // a zero page length from a file would divide by zero
+  c.s.setWord(Field::firstPrintPage, 1);
+  c.s.setWord(Field::lastPrintPage, uint16_t((lineCount(c) + 1) / length + 1));
+  openMenu(c, c.s.pos(Field::menuPrint), kPrint);
+}
