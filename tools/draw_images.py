@@ -158,9 +158,6 @@ class Canvas:
             for x in range(max(x0, 0), min(x1, self.width - 1) + 1):
                 self.px[y][x] ^= 1
 
-    def mask(self):
-        return [row[:] for row in self.px]
-
     def blit(self, other, x, y):
         for j in range(other.height):
             for i in range(other.width):
@@ -401,9 +398,10 @@ def corner_marks(c, inset_x, inset_y, size_x, size_y):
             c.fill_rect(x0 + mx, y0 + my, x0 + size_x - 1 - mx, y0 + size_y - 1 - my, 0)
 
 
-def page_with_quill(c, x0, y0, x1, y1, lines_seed):
-    """A written sheet with a folded corner, and a quill whose nib rests at
-    the end of the last line."""
+def written_page(c, x0, y0, x1, y1, lines):
+    """A sheet with a folded top-right corner, written with `lines` (word
+    lengths in pixels; a leading 0 indents a paragraph). Returns the end of
+    the last word written, where a pen can rest."""
     a = c.aspect
     fold_x = (x1 - x0) // 4
     fold_y = int(round(fold_x / a))
@@ -414,12 +412,10 @@ def page_with_quill(c, x0, y0, x1, y1, lines_seed):
              (x1 - 3, y1 - 1), (x0 + 3, y1 - 1)]
     c.polygon(inner, 0)
     c.polygon([(x1 - fold_x, y0), (x1 - fold_x, y0 + fold_y), (x1, y0 + fold_y)])
-    # Lines of writing, paragraph-shaped; a fixed pattern of word lengths.
-    lengths = lines_seed
     lx0, lx1 = x0 + 10, x1 - 10
     y = y0 + fold_y + 4
     last = None
-    for i, words in enumerate(lengths):
+    for words in lines:
         if y > y1 - 6:
             break
         x = lx0 + (14 if words and words[0] == 0 else 0)
@@ -498,7 +494,7 @@ def draw_accueil():
     c.fill_rect(340, ry + 2, 550, ry + 2)
     c.polygon([(320, ry - 4), (334, ry + 1.5), (320, ry + 7), (306, ry + 1.5)])
     # Illustration on the left, words on the right.
-    last = page_with_quill(c, 48, 88, 188, 182, WRITING)
+    last = written_page(c, 48, 88, 188, 182, WRITING)
     quill(c, (last[0] + 1, last[1] - 1), 215, 52, 22)
     sub = "Traitement de texte"
     sw = small_text_width(sub, 3, bold=True)
@@ -526,7 +522,7 @@ def wrench(c, p0, p1, width):
            (p0[0] + ux * width * 1.4 - uy * width * 0.55, p0[1] + (uy * width * 1.4 + ux * width * 0.55) / a),
            (p0[0] - uy * width * 0.5 + ux * width * 0.1, p0[1] + (ux * width * 0.5 + uy * width * 0.1) / a),
            (p0[0] + uy * width * 0.5 + ux * width * 0.1, p0[1] + (-ux * width * 0.5 + uy * width * 0.1) / a)]
-    c.polygon([jaw[0], jaw[1], jaw[2], jaw[3]][::1] if False else [jaw[0], jaw[3], jaw[2], jaw[1]], 0)
+    c.polygon([jaw[0], jaw[3], jaw[2], jaw[1]], 0)
     c.ellipse(p1[0], p1[1], width * 0.5, v=0)
 
 
@@ -561,7 +557,8 @@ def draw_accueilu():
     c.fill_rect(50, ry + 2, 148, ry + 2)
     c.fill_rect(172, ry + 2, 270, ry + 2)
     c.polygon([(160, ry - 5), (168, ry + 1.5), (160, ry + 8), (152, ry + 1.5)])
-    embossed_title(c, "UTILITAIRES", 160, 86, height=22, pen=2.4, gap=6, depth=(2, 2))
+    embossed_title(c, "UTILITAIRES", 159, 86, height=22, pen=2.4, gap=6, depth=(2, 2),
+                   hatch=lambda x, y: True)
     # Crossed spanner and screwdriver on the lower left.
     wrench(c, (44, 128), (110, 176), 9)
     screwdriver(c, (110, 124), (40, 180), 16)
@@ -730,7 +727,7 @@ def icon_printer():
     # Continuous paper coming up out of the printer, with feed holes.
     c.frame(7, 1, 24, 14, 1, 1)
     for y in range(3, 14, 3):
-        c.plot(8 if False else 9, y)
+        c.plot(9, y)
         c.plot(22, y)
     for y, w in ((4, 9), (7, 11), (10, 7)):
         c.fill_rect(11, y, 11 + w - 1, y)
@@ -745,8 +742,6 @@ def icon_printer():
     c.fill_rect(5, 22, 15, 22, 0)
     c.fill_rect(3, 27, 6, 29)
     c.fill_rect(25, 27, 28, 29)
-    # Platen knobs.
-    c.fill_rect(0 + 1, 15, 1, 18, 0)
     return c
 
 

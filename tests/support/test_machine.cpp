@@ -8,6 +8,10 @@
 #include <sstream>
 
 #include "app/startup.h"
+#include "screen/character_screen.h"
+#include "text/edit_screen.h"
+#include "text/line_layout.h"
+#include "text/text_buffer.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
@@ -72,6 +76,44 @@ std::string lineOf(const std::string& text, int n) {
 
 std::string EditorRun::row(int r) const { return lineOf(screen(), r); }
 std::string EditorRun::marks(int r) const { return lineOf(screen(), 26 + r); }
+
+EngineFixture::EngineFixture(const std::string& keyScript, const Edition& edition) {
+  KeyScript script = parseKeyScript(keyScript);
+  if (!script.error.empty()) ADD_FAILURE() << script.error;
+  keyboard_ = std::make_unique<ScriptKeyboard>(std::move(script), kRomFont);
+  machine_ = std::make_unique<Machine>(*keyboard_);
+  keyboard_->attach(*machine_);
+  machine_->dos.mapDrive('A', driveA_.path());
+  context_ = std::make_unique<Context>(*machine_, edition);
+  Context& c = *context_;
+  installFontTable(c);
+  c.s.writeBuiltIns(edition);
+  setMode(c, 6);
+  setCurrentColour(c, c.s.word(Field::textColour));
+  startDocument(c);
+  c.s.setWord(Field::messageShown, 0);
+  enterEditScreen(c);
+}
+
+void EngineFixture::setText(const std::string& bytes) {
+  Context& c = *context_;
+  TextBufferRef doc = c.doc();
+  std::string all = bytes + "\r";
+  for (size_t i = 0; i < all.size(); ++i) c.d.setByte(uint32_t(doc.start() + i), uint8_t(all[i]));
+  c.d.setByte(uint32_t(doc.start() + all.size()), 0);
+  doc.setEnd(Pos(doc.start() + all.size()));
+  relayoutAll(c);
+}
+
+std::string EngineFixture::text() const {
+  TextBufferRef doc = context_->doc();
+  std::string s;
+  for (uint32_t p = doc.start(); p < doc.end(); ++p) s += char(machine_->data.byte(p));
+  return s;
+}
+
+std::string EngineFixture::row(int r) const { return lineOf(screenText(machine_->display, kRomFont), r); }
+std::string EngineFixture::marks(int r) const { return lineOf(screenText(machine_->display, kRomFont), 26 + r); }
 
 std::string crText(const std::string& s) {
   std::string out = s;

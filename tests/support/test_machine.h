@@ -53,5 +53,27 @@ class EditorRun {
   HostExit exit_{ExitReason::scriptEnd, 0};
 };
 
+// A machine and context prepared as the editor's start leaves them (built-in
+// settings, its glyph table, mode 6, an empty document), for engine routines
+// run one by one. Keys come from a key script.
+class EngineFixture {
+ public:
+  explicit EngineFixture(const std::string& keyScript = "", const Edition& edition = edition102());
+  Context& c() { return *context_; }
+  Machine& machine() { return *machine_; }
+  // Replaces the document with these bytes (a final carriage return is
+  // added) and lays it out; the cursor goes to its start.
+  void setText(const std::string& bytes);
+  std::string text() const;
+  std::string row(int r) const;
+  std::string marks(int r) const;
+
+ private:
+  TempFolder driveA_;
+  std::unique_ptr<ScriptKeyboard> keyboard_;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<Context> context_;
+};
+
 // Bytes of a string with carriage returns written as \r: "ab\r".
 std::string crText(const std::string& s);
