@@ -82,9 +82,11 @@ constexpr BuiltInWord kWords[] = {
 }  // namespace
 
 void Settings::setText(Field f, const char* text) {
-  size_t n = std::min<size_t>(std::strlen(text), size(f) - 1u);
+  // A one-byte field (the drive letter) holds its character without a NUL.
+  size_t room = size(f) > 1 ? size(f) - 1u : 1u;
+  size_t n = std::min(std::strlen(text), room);
   for (size_t i = 0; i < n; ++i) d_.setByte(pos(f) + uint32_t(i), uint8_t(text[i]));
-  d_.setByte(pos(f) + uint32_t(n), 0);
+  if (n < size(f)) d_.setByte(pos(f) + uint32_t(n), 0);
 }
 
 void Settings::writeBuiltIns(const Edition& edition) {

@@ -12,6 +12,7 @@
 #include "text/edit_screen.h"
 #include "text/line_layout.h"
 #include "text/text_buffer.h"
+#include "frontends/host/cp437.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
@@ -114,6 +115,13 @@ std::string EngineFixture::text() const {
 
 std::string EngineFixture::row(int r) const { return lineOf(screenText(machine_->display, kRomFont), r); }
 std::string EngineFixture::marks(int r) const { return lineOf(screenText(machine_->display, kRomFont), 26 + r); }
+
+std::string cells(const std::string& row, int column, int count) {
+  std::vector<char32_t> all = decodeUtf8(row);
+  std::string out;
+  for (int i = column; i < column + count && i < int(all.size()); ++i) out += utf8(all[size_t(i)]);
+  return out;
+}
 
 std::string crText(const std::string& s) {
   std::string out = s;

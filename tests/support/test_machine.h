@@ -75,5 +75,8 @@ class EngineFixture {
   std::unique_ptr<Context> context_;
 };
 
+// `count` cells of a decoded screen row from `column`, as UTF-8.
+std::string cells(const std::string& row, int column, int count);
+
 // Bytes of a string with carriage returns written as \r: "ab\r".
 std::string crText(const std::string& s);

@@ -52,7 +52,7 @@ TEST(Editing, BackspaceAtAWrappedLineJoinsTheWords) {
 TEST(Editing, StartOfTextWarnings) {
   for (const char* keys : {"{Bksp}", "{Left}", "{Up}"}) {
     EditorRun run(keys);
-    EXPECT_EQ(run.row(0).substr(0, 14), "DEBUT DU TEXTE") << keys;
+    EXPECT_EQ(cells(run.row(0), 0, 14), "DEBUT DU TEXTE") << keys;
     EXPECT_EQ(run.beeps(), 2u) << keys;  // the title line's and the warning's
   }
   // The first key after a warning clears it and still acts.
@@ -70,7 +70,7 @@ TEST(Editing, FullTextRefusesInsertions) {
   EditorRun full(keys + "q");
   EXPECT_EQ(full.text().size(), 16990u);
   EXPECT_EQ(full.text().substr(16980), "zzzzzzzzz\r");
-  EXPECT_EQ(full.row(0).substr(0, 13), "PLUS DE PLACE");
+  EXPECT_EQ(cells(full.row(0), 0, 13), "PLUS DE PLACE");
   EXPECT_EQ(checkInvariants(full.c()), "");
 }
 
@@ -79,7 +79,7 @@ TEST(Editing, LineTableLimitRefusesInsertions) {
   for (int i = 0; i < 1005; ++i) keys += "{Enter}";
   EditorRun run(keys + "a");
   EXPECT_EQ(run.text(), std::string(999, '\r') + "\r");
-  EXPECT_EQ(run.row(0).substr(0, 13), "PLUS DE PLACE");
+  EXPECT_EQ(cells(run.row(0), 0, 13), "PLUS DE PLACE");
   EXPECT_EQ(checkInvariants(run.c()), "");
 }
 

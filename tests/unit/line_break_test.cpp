@@ -49,7 +49,7 @@ TEST(LineBreak, TextLongerThanTheTableIsReported) {
   EngineFixture f;
   f.setText(std::string(1200, '\r'));
   EXPECT_EQ(lineCount(f.c()), 1000);
-  EXPECT_EQ(f.row(0).substr(0, 13), "PLUS DE PLACE");
+  EXPECT_EQ(cells(f.row(0), 0, 13), "PLUS DE PLACE");
   EXPECT_EQ(f.c().d.faults(), 0u);
 }
 
