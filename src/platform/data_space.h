@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the data space is stored little-endian");
+
 using Pos = uint16_t;  // a position in the data space; 0 is never an area start
 
 class DataSpace {
@@ -43,11 +45,12 @@ class DataSpace {
   // Adds delta to count consecutive words from p (16-bit wrap-around).
   void addToWords(uint32_t p, uint32_t count, int delta) {
     if (!inside(p, 2 * count)) return fault();
+    uint8_t* w = &bytes_[p];
     for (uint32_t i = 0; i < count; ++i) {
-      uint8_t* w = &bytes_[p + 2 * i];
-      uint16_t v = uint16_t((w[0] | (w[1] << 8)) + delta);
-      w[0] = uint8_t(v);
-      w[1] = uint8_t(v >> 8);
+      uint16_t v;
+      std::memcpy(&v, w + 2 * i, 2);  // the space is little-endian, as the host is
+      v = uint16_t(v + delta);
+      std::memcpy(w + 2 * i, &v, 2);
     }
   }
   // Read-only view of count bytes from p, or nullptr when outside.

@@ -9,13 +9,6 @@ void Display::setMode(uint8_t mode) {
   ++version_;
 }
 
-void Display::glyphRows(uint8_t g, uint8_t rows[8]) const {
-  FarPtr base = g < 128 ? FarPtr{memory_.romFont().segment, uint16_t(memory_.romFont().offset + 8 * g)}
-                        : FarPtr{memory_.vector(0x1F).segment, uint16_t(memory_.vector(0x1F).offset + 8 * (g - 128))};
-  uint32_t at = base.linear();
-  for (int i = 0; i < 8; ++i) rows[i] = memory_.read(at + i);
-}
-
 namespace {
 // Spreads the 8 bits of b to 16 bits, each pixel two bits wide.
 uint16_t widen(uint8_t b) {
@@ -30,23 +23,24 @@ void Display::writeGlyph(uint8_t g, uint8_t colour) {
   if (!graphics() || column_ >= cellColumns() || row_ >= kCellRows) return;
   uint8_t rows[8];
   glyphRows(g, rows);
-  bool exclusive = colour & 0x80;
-  for (int i = 0; i < 8; ++i) {
-    int line = (8 * row_ + i) * kBytesPerRow;
-    if (mode_ == 6) {
-      uint8_t& cell = fb_[line + column_];
-      cell = exclusive ? uint8_t(cell ^ rows[i]) : rows[i];  // any colour draws white
-    } else {
-      uint16_t mask = widen(rows[i]);
-      uint16_t pattern = uint16_t(0x5555 * (colour & 3)) & mask;
-      uint8_t* cell = &fb_[line + 2 * column_];
-      uint16_t old = uint16_t(cell[0] << 8 | cell[1]);
-      uint16_t v = exclusive ? uint16_t(old ^ pattern) : pattern;
-      cell[0] = uint8_t(v >> 8);
-      cell[1] = uint8_t(v);
-    }
-  }
   ++version_;
+  if (mode_ != 6) return writeCell4(rows, colour);
+  uint8_t* cell = &fb_[8 * row_ * kBytesPerRow + column_];
+  if (colour & 0x80)
+    for (int i = 0; i < 8; ++i) cell[i * kBytesPerRow] ^= rows[i];
+  else
+    for (int i = 0; i < 8; ++i) cell[i * kBytesPerRow] = rows[i];  // any colour draws white
+}
+
+void Display::writeCell4(const uint8_t rows[8], uint8_t colour) {
+  uint8_t* cell = &fb_[8 * row_ * kBytesPerRow + 2 * column_];
+  for (int i = 0; i < 8; ++i, cell += kBytesPerRow) {
+    uint16_t pattern = uint16_t(0x5555 * (colour & 3)) & widen(rows[i]);
+    uint16_t old = uint16_t(cell[0] << 8 | cell[1]);
+    uint16_t v = colour & 0x80 ? uint16_t(old ^ pattern) : pattern;
+    cell[0] = uint8_t(v >> 8);
+    cell[1] = uint8_t(v);
+  }
 }
 
 uint8_t Display::pixel(int x, int y) const {

@@ -51,7 +51,13 @@ class Display {
   uint32_t version() const { return version_; }
 
  private:
-  void glyphRows(uint8_t g, uint8_t rows[8]) const;
+  void glyphRows(uint8_t g, uint8_t rows[8]) const {
+    FarPtr base = g < 128 ? memory_.romFont() : memory_.vector(0x1F);
+    memory_.readGlyph(base.linear() + 8u * (g < 128 ? g : g - 128u), rows);
+  }
+
+  // The mode-4 cell write, kept out of line so that mode 6 stays lean.
+  [[gnu::noinline]] void writeCell4(const uint8_t rows[8], uint8_t colour);
 
   FarMemory& memory_;
   std::array<uint8_t, kBytesPerRow * kPixelRows> fb_{};

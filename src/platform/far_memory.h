@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/data_space.h"
 
@@ -27,6 +28,19 @@ class FarMemory {
   explicit FarMemory(DataSpace& data);
 
   uint8_t read(uint32_t linear) const;
+  // Copies the 8 bytes of a glyph from linear into out (bytes outside
+  // memory read as 0). Inline: every character drawn comes through here.
+  void readGlyph(uint32_t linear, uint8_t out[8]) const {
+    const uint8_t* direct = nullptr;
+    if (linear >= kDataBase && linear + 8 <= kDataBase + DataSpace::kSize)
+      direct = data_.view(linear - kDataBase, 8);
+    else if (linear >= kRomBase && linear + 8 <= kRomBase + 2048)
+      direct = romFont_ + (linear - kRomBase);
+    if (direct)
+      std::memcpy(out, direct, 8);
+    else
+      for (uint32_t i = 0; i < 8; ++i) out[i] = read(linear + i);
+  }
   void write(uint32_t linear, uint8_t v);
 
   FarPtr dataPointer(Pos p) const { return {kDataSegment, p}; }
@@ -44,7 +58,11 @@ class FarMemory {
   FarPtr residentTable() const { return {kResidentSegment, 0x0020}; }
 
  private:
+  static constexpr uint32_t kDataBase = uint32_t(kDataSegment) << 4;
+  static constexpr uint32_t kRomBase = (uint32_t(kRomFontSegment) << 4) + kRomFontOffset;
+
   DataSpace& data_;
+  const uint8_t* romFont_;
   std::array<FarPtr, 256> vectors_{};
   std::array<uint8_t, 2048 + 32> resident_{};
   bool residentInstalled_ = false;

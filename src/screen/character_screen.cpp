@@ -16,6 +16,7 @@ enum ScreenVar : uint16_t {
   kSavedVectorSegment = 14,
   kSourceOffset = 16,
   kSourceSegment = 18,
+  kVarsSize = 20,
 };
 
 uint16_t var(const Context& c, ScreenVar v) { return c.d.word(c.mem.screenState + v); }
@@ -110,6 +111,15 @@ void moveTo(Context& c, uint16_t column, uint16_t row) {
 }
 
 void putChar(Context& c, uint8_t ch) {
+  // Within a run of drawing the cursor stays off: draw and advance, reading
+  // the layer's variables in one place (every character drawn comes here).
+  if (uint8_t* v = c.d.span(c.mem.screenState, kVarsSize); v && (v[kSuppressed] | v[kSuppressed + 1])) {
+    uint16_t column = uint16_t(v[kColumn] | v[kColumn + 1] << 8);
+    c.m.display.setCursor(uint8_t(column), v[kRow]);
+    c.m.display.writeGlyph(ch, v[kColour]);
+    v[kColumn] = uint8_t(column + 1);
+    return;
+  }
   hideCursor(c);
   drawAt(c, ch, uint8_t(var(c, kColour)), var(c, kColumn), var(c, kRow));
   advance(c);

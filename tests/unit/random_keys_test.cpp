@@ -1,0 +1,53 @@
+// Random key streams through the whole editor: whatever the keys, the
+// document and its line table stay consistent and nothing is accessed
+// outside the data space.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/invariants.h"
+#include "support/test_machine.h"
+
+namespace {
+
+std::string randomScript(std::mt19937& rng, int keys) {
+  static const char* named[] = {"{Enter}", "{Bksp}", "{Tab}",    "{Up}",    "{Down}",    "{Left}", "{Right}",
+                                "{Home}",  "{End}",  "{C-Left}", "{C-Right}", "{F5}",    "{Esc}",  "{Del}",
+                                "{Ins}",   "{^S}",   "{^D}",     "{^V}",    "{^C}",      "{F1}",   "{F2}",
+                                "{F3}",    "{F4}",   "{F7}",     "{F8}",    "{F9}",      "{F10}",  "{PgUp}",
+                                "{scan:30}"};
+  std::string script;
+  for (int i = 0; i < keys; ++i) {
+    int r = int(rng() % 100);
+    if (r < 55)
+      script += char('a' + rng() % 26);
+    else if (r < 65)
+      script += ' ';
+    else
+      script += named[rng() % (sizeof named / sizeof *named)];
+  }
+  return script;
+}
+
+TEST(RandomKeys, InvariantsHold) {
+  std::mt19937 rng(1987);
+  for (int run = 0; run < 60; ++run) {
+    std::string script = randomScript(rng, 400);
+    EditorRun editor(script);
+    ASSERT_EQ(checkInvariants(editor.c()), "") << script;
+  }
+}
+
+TEST(RandomKeys, NarrowPagesAndLongWords) {
+  std::mt19937 rng(6);
+  for (int run = 0; run < 20; ++run) {
+    // Page width 10 through the page-layout menu, then long runs of letters.
+    std::string script = "{F1}{Enter}";
+    for (int i = 0; i < 68; ++i) script += "{Left}";
+    script += "{Enter}" + randomScript(rng, 300);
+    EditorRun editor(script);
+    ASSERT_EQ(checkInvariants(editor.c()), "") << script;
+  }
+}
+
+}  // namespace
