@@ -38,9 +38,18 @@ std::string TempFolder::read(const std::string& name) const {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-EditorRun::EditorRun(const std::string& keyScript, RunOptions options) {
+namespace {
+KeyScript parsedOrFailed(const std::string& keyScript) {
   KeyScript script = parseKeyScript(keyScript);
   if (!script.error.empty()) ADD_FAILURE() << script.error;
+  return script;
+}
+}  // namespace
+
+EditorRun::EditorRun(const std::string& keyScript, RunOptions options)
+    : EditorRun(parsedOrFailed(keyScript), std::move(options)) {}
+
+EditorRun::EditorRun(KeyScript script, RunOptions options) {
   keyboard_ = std::make_unique<ScriptKeyboard>(std::move(script), kRomFont);
   machine_ = std::make_unique<Machine>(*keyboard_);
   keyboard_->attach(*machine_);

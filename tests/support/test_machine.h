@@ -32,6 +32,7 @@ struct RunOptions {
 class EditorRun {
  public:
   explicit EditorRun(const std::string& keyScript, RunOptions options = {});
+  EditorRun(KeyScript keys, RunOptions options);
 
   Context& c() { return *context_; }
   Machine& machine() { return *machine_; }
