@@ -2,7 +2,9 @@
 // temporary folder, and the state left when the keys ran out.
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +54,47 @@ class EditorRun {
   std::unique_ptr<Context> context_;
   HostExit exit_{ExitReason::scriptEnd, 0};
 };
+
+// Keys handed out one by one; the end of them stops the program as the end
+// of a key script does.
+class QueuedKeyboard : public Keyboard {
+ public:
+  void type(const std::string& keyScript);
+  Keystroke readKeystroke() override;
+  bool empty() const { return keys_.empty(); }
+
+ private:
+  std::deque<Keystroke> keys_;
+};
+
+// One engine routine run alone: the editor of the edition on the editing
+// screen of an empty document (the steps of the start-up without the
+// picture and its pause), then the routine with the keys of a script.
+class EngineRig {
+ public:
+  explicit EngineRig(const Edition* edition = nullptr);
+
+  Context& c() { return *context_; }
+  Machine& machine() { return *machine_; }
+  // Runs the routine with the keys; false when the keys ran out first.
+  bool run(const std::string& keyScript, const std::function<void(Context&)>& routine);
+  // Replaces the document with `text` (its final carriage return
+  // included), laid out with the cursor at its start.
+  void setText(const std::string& text);
+
+  std::string text() const;
+  std::string row(int r) const;
+  std::string marks(int r) const;
+  uint32_t beeps() const { return machine_->speaker.beeps(); }
+
+ private:
+  QueuedKeyboard keyboard_;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<Context> context_;
+};
+
+// The cells `from` to `from` + count − 1 of a decoded screen row (UTF-8).
+std::string cells(const std::string& row, int from, int count);
 
 // Bytes of a string with carriage returns written as \r: "ab\r".
 std::string crText(const std::string& s);
