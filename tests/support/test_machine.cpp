@@ -92,9 +92,9 @@ Keystroke QueuedKeyboard::readKeystroke() {
   return k;
 }
 
-EngineRig::EngineRig(const Edition* edition) {
+EngineRig::EngineRig() {
   machine_ = std::make_unique<Machine>(keyboard_);
-  context_ = std::make_unique<Context>(*machine_, edition ? *edition : edition102());
+  context_ = std::make_unique<Context>(*machine_, edition102());
   Context& c = *context_;
   installFontTable(c);
   c.s.writeBuiltIns(c.ed);

@@ -67,12 +67,12 @@ class QueuedKeyboard : public Keyboard {
   std::deque<Keystroke> keys_;
 };
 
-// One engine routine run alone: the editor of the edition on the editing
+// One engine routine run alone: the editor (edition 1.02) on the editing
 // screen of an empty document (the steps of the start-up without the
 // picture and its pause), then the routine with the keys of a script.
 class EngineRig {
  public:
-  explicit EngineRig(const Edition* edition = nullptr);
+  EngineRig();
 
   Context& c() { return *context_; }
   Machine& machine() { return *machine_; }
