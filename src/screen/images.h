@@ -22,7 +22,7 @@ IconSlots outlineIconSlots();
 // The dictionary browser's layout; firstLevel when it shows the root's children.
 IconSlots treeViewIconSlots(bool firstLevel);
 // The text editor of the utilities; treeEdited while a help tree or a
-// dictionary entry is being edited.
+// dictionary is being edited.
 IconSlots utilitiesEditorIconSlots(bool treeEdited);
 // The tree editor of the utilities, for a dictionary or a help tree.
 IconSlots treeEditorIconSlots(bool dictionary, bool firstLevel);
