@@ -15,11 +15,11 @@ namespace {
 std::string fullText() {
   std::string text;
   for (int i = 0; i < 998; ++i) text += "abcdefgh ijklmno\r";
-  return text + "abcdefghij";
+  return text + "abcdefghi\r";
 }
 
 void BM_KeyAtStartOfFullText(benchmark::State& state) {
-  EngineFixture f;
+  EngineRig f;
   Context& c = f.c();
   f.setText(fullText());
   redrawWindow(c);
@@ -33,7 +33,7 @@ void BM_KeyAtStartOfFullText(benchmark::State& state) {
 BENCHMARK(BM_KeyAtStartOfFullText)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawWindow(benchmark::State& state) {
-  EngineFixture f;
+  EngineRig f;
   f.setText(fullText());
   for (auto _ : state) redrawWindow(f.c());
 }

@@ -7,17 +7,8 @@
 #include "edit/wastebasket.h"
 #include "files/file_commands.h"
 #include "print/print_commands.h"
-#include "text/page_layout.h"
 #include "trees/outline_commands.h"
 #include "app/no_host.h"
-
-// Page layout.
-void setPageWidth(Context&) {}
-void setPageLength(Context&) {}
-void setTabWidth(Context&) {}
-void justifyText(Context&) {}
-void compressSpaces(Context&) {}
-void newText(Context&) {}
 
 // Selection, wastebasket, search.
 void selectionCommand(Context&, int) {}
@@ -46,7 +37,6 @@ void installDiskErrorHandler(Context&) {}
 void printText(Context&) {}
 void specialPrint(Context&) {}
 void loadPrinterFont(Context&) {}
-void toggleLineSpacing(Context&) {}
 void askLeftMargin(Context&) {}
 void askPageRange(Context&) {}
 void askCopies(Context&) {}

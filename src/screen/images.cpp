@@ -8,6 +8,7 @@ namespace {
 bool wideLayout(const Context& c) { return c.s.word(Field::videoMode) == 6; }
 uint16_t slotColumn(const Context& c, int slot) { return uint16_t(wideLayout(c) ? 8 * slot + 2 : 4 * slot); }
 constexpr IconSlots kEditor = {2, 13, 12, 11, 10, 9, 8, 7, 6, 5};
+constexpr IconSlots kNone = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 }  // namespace
 
 void loadIcons(Context& c) {
@@ -54,11 +55,43 @@ void highlightIcon(Context& c, int slot) {
 IconSlots editorIconSlots(const Context& c) {
   IconSlots slots = kEditor;
   if (c.s.flag(Field::browseOnly)) {
-    slots.fill(-1);
+    slots = kNone;
     slots[2] = 12;
     slots[3] = 11;
   } else if (c.s.flag(Field::outlineActive)) {
     slots[9] = -1;
   }
+  return slots;
+}
+
+IconSlots outlineIconSlots() {
+  IconSlots slots = kNone;
+  slots[0] = 14, slots[5] = 9, slots[8] = 1, slots[9] = 4;
+  return slots;
+}
+
+IconSlots treeViewIconSlots(bool firstLevel) {
+  IconSlots slots = kNone;
+  slots[0] = 14, slots[1] = 13, slots[8] = 1;
+  if (firstLevel) slots[5] = 9, slots[9] = 3;
+  return slots;
+}
+
+IconSlots utilitiesEditorIconSlots(bool treeEdited) {
+  IconSlots slots = kEditor;
+  slots[5] = slots[7] = slots[8] = -1;
+  if (treeEdited) slots[9] = -1;
+  return slots;
+}
+
+IconSlots treeEditorIconSlots(bool dictionary, bool firstLevel) {
+  IconSlots slots = kNone;
+  slots[0] = 14, slots[1] = 13;
+  if (!dictionary)
+    slots[5] = 9;
+  else if (firstLevel)
+    slots[3] = 0, slots[5] = 9, slots[9] = 3, slots[6] = 8;
+  else
+    slots[3] = 0, slots[8] = 1, slots[2] = 12;
   return slots;
 }

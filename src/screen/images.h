@@ -17,3 +17,12 @@ void highlightIcon(Context& c, int slot);
 
 // The editor's layout, as browseOnly and outlineActive make it.
 IconSlots editorIconSlots(const Context& c);
+// The outline editor's layout.
+IconSlots outlineIconSlots();
+// The dictionary browser's layout; firstLevel when it shows the root's children.
+IconSlots treeViewIconSlots(bool firstLevel);
+// The text editor of the utilities; treeEdited while a help tree or a
+// dictionary is being edited.
+IconSlots utilitiesEditorIconSlots(bool treeEdited);
+// The tree editor of the utilities, for a dictionary or a help tree.
+IconSlots treeEditorIconSlots(bool dictionary, bool firstLevel);

@@ -102,14 +102,18 @@ TEST_P(Scenario, Runs) {
   }
   std::string printer = slurp(work.path() / "printer.bin");
   if (update && !printer.empty()) std::ofstream(dir / "printer.bin", std::ios::binary) << printer;
-  if (!update && fs::exists(dir / "printer.bin")) EXPECT_EQ(printer, slurp(dir / "printer.bin")) << "printer bytes";
+  if (!update && fs::exists(dir / "printer.bin")) {
+    EXPECT_EQ(printer, slurp(dir / "printer.bin")) << "printer bytes";
+  }
   if (fs::exists(dir / "files")) {
     for (const auto& f : fs::recursive_directory_iterator(dir / "files")) {
       if (!f.is_regular_file()) continue;
       fs::path r = fs::relative(f.path(), dir / "files");
       fs::path actual = work.path() / r;
       EXPECT_TRUE(fs::exists(actual)) << r << " was not written";
-      if (fs::exists(actual)) EXPECT_EQ(slurp(actual), slurp(f.path())) << r << " differs";
+      if (fs::exists(actual)) {
+        EXPECT_EQ(slurp(actual), slurp(f.path())) << r << " differs";
+      }
     }
   }
 }

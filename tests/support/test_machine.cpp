@@ -15,6 +15,9 @@
 #include "frontends/host/cp437.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
+#include "screen/character_screen.h"
+#include "text/edit_screen.h"
+#include "text/line_layout.h"
 
 namespace fs = std::filesystem;
 
@@ -66,69 +69,89 @@ EditorRun::EditorRun(KeyScript script, RunOptions options) {
   }
 }
 
-std::string EditorRun::text() const {
-  TextBufferRef doc = context_->doc();
+namespace {
+
+std::string documentText(const Context& c) {
+  TextBufferRef doc = c.doc();
   std::string s;
-  for (uint32_t p = doc.start(); p < doc.end(); ++p) s += char(machine_->data.byte(p));
+  for (uint32_t p = doc.start(); p < doc.end(); ++p) s += char(c.d.byte(p));
   return s;
 }
 
-std::string EditorRun::screen() const { return screenText(machine_->display, kRomFont); }
-
-namespace {
 std::string lineOf(const std::string& text, int n) {
   std::istringstream in(text);
   std::string line;
   for (int i = 0; i <= n; ++i) std::getline(in, line);
   return line;
 }
+
 }  // namespace
 
+std::string EditorRun::text() const { return documentText(*context_); }
+std::string EditorRun::screen() const { return screenText(machine_->display, kRomFont); }
 std::string EditorRun::row(int r) const { return lineOf(screen(), r); }
 std::string EditorRun::marks(int r) const { return lineOf(screen(), 26 + r); }
 
-EngineFixture::EngineFixture(const std::string& keyScript, const Edition& edition) {
+void QueuedKeyboard::type(const std::string& keyScript) {
   KeyScript script = parseKeyScript(keyScript);
   if (!script.error.empty()) ADD_FAILURE() << script.error;
-  keyboard_ = std::make_unique<ScriptKeyboard>(std::move(script), kRomFont);
-  machine_ = std::make_unique<Machine>(*keyboard_);
-  keyboard_->attach(*machine_);
+  for (const ScriptItem& item : script.items)
+    if (!item.isCapture) keys_.push_back(item.key);
+}
+
+Keystroke QueuedKeyboard::readKeystroke() {
+  if (keys_.empty()) throw HostExit{ExitReason::scriptEnd, 0};
+  Keystroke k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+EngineRig::EngineRig() {
+  machine_ = std::make_unique<Machine>(keyboard_);
   machine_->dos.mapDrive('A', driveA_.path());
-  context_ = std::make_unique<Context>(*machine_, edition);
+  context_ = std::make_unique<Context>(*machine_, edition102());
   Context& c = *context_;
   installFontTable(c);
-  c.s.writeBuiltIns(edition);
+  c.s.writeBuiltIns(c.ed);
   setMode(c, 6);
   setCurrentColour(c, c.s.word(Field::textColour));
   startDocument(c);
-  c.s.setWord(Field::messageShown, 0);
+  releaseCursor(c);
+  c.s.setWord(Field::statusLine, 10000);
   enterEditScreen(c);
 }
 
-void EngineFixture::setText(const std::string& bytes) {
+bool EngineRig::run(const std::string& keyScript, const std::function<void(Context&)>& routine) {
+  keyboard_.type(keyScript);
+  try {
+    routine(*context_);
+  } catch (const HostExit&) {
+    return false;
+  }
+  return true;
+}
+
+void EngineRig::setText(const std::string& text) {
   Context& c = *context_;
   TextBufferRef doc = c.doc();
-  std::string all = bytes + "\r";
-  for (size_t i = 0; i < all.size(); ++i) c.d.setByte(uint32_t(doc.start() + i), uint8_t(all[i]));
-  c.d.setByte(uint32_t(doc.start() + all.size()), 0);
-  doc.setEnd(Pos(doc.start() + all.size()));
+  for (size_t i = 0; i < text.size(); ++i) c.d.setByte(uint32_t(doc.start() + i), uint8_t(text[i]));
+  doc.setEnd(Pos(doc.start() + text.size()));
+  c.d.setByte(doc.end(), 0);
   relayoutAll(c);
 }
 
-std::string EngineFixture::text() const {
-  TextBufferRef doc = context_->doc();
-  std::string s;
-  for (uint32_t p = doc.start(); p < doc.end(); ++p) s += char(machine_->data.byte(p));
-  return s;
-}
+std::string EngineRig::text() const { return documentText(*context_); }
+std::string EngineRig::row(int r) const { return lineOf(screenText(machine_->display, kRomFont), r); }
+std::string EngineRig::marks(int r) const { return lineOf(screenText(machine_->display, kRomFont), 26 + r); }
 
-std::string EngineFixture::row(int r) const { return lineOf(screenText(machine_->display, kRomFont), r); }
-std::string EngineFixture::marks(int r) const { return lineOf(screenText(machine_->display, kRomFont), 26 + r); }
-
-std::string cells(const std::string& row, int column, int count) {
-  std::vector<char32_t> all = decodeUtf8(row);
+std::string cells(const std::string& row, int from, int count) {
   std::string out;
-  for (int i = column; i < column + count && i < int(all.size()); ++i) out += utf8(all[size_t(i)]);
+  int cell = -1;
+  for (unsigned char ch : row) {
+    if ((ch & 0xC0) != 0x80) ++cell;  // the first byte of a character
+    if (cell >= from + count) break;
+    if (cell >= from) out += char(ch);
+  }
   return out;
 }
 

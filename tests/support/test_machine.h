@@ -2,7 +2,9 @@
 // temporary folder, and the state left when the keys ran out.
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,30 +56,47 @@ class EditorRun {
   HostExit exit_{ExitReason::scriptEnd, 0};
 };
 
-// A machine and context prepared as the editor's start leaves them (built-in
-// settings, its glyph table, mode 6, an empty document), for engine routines
-// run one by one. Keys come from a key script.
-class EngineFixture {
+// Keys handed out one by one; the end of them stops the program as the end
+// of a key script does.
+class QueuedKeyboard : public Keyboard {
  public:
-  explicit EngineFixture(const std::string& keyScript = "", const Edition& edition = edition102());
+  void type(const std::string& keyScript);
+  Keystroke readKeystroke() override;
+  bool empty() const { return keys_.empty(); }
+
+ private:
+  std::deque<Keystroke> keys_;
+};
+
+// One engine routine run alone: the editor (edition 1.02) on the editing
+// screen of an empty document (the steps of the start-up without the
+// picture and its pause), then the routine with the keys of a script.
+class EngineRig {
+ public:
+  EngineRig();
+
   Context& c() { return *context_; }
   Machine& machine() { return *machine_; }
-  // Replaces the document with these bytes (a final carriage return is
-  // added) and lays it out; the cursor goes to its start.
-  void setText(const std::string& bytes);
+  // Runs the routine with the keys; false when the keys ran out first.
+  bool run(const std::string& keyScript, const std::function<void(Context&)>& routine);
+  // Replaces the document with `text` (its final carriage return
+  // included), laid out with the cursor at its start.
+  void setText(const std::string& text);
+
   std::string text() const;
   std::string row(int r) const;
   std::string marks(int r) const;
+  uint32_t beeps() const { return machine_->speaker.beeps(); }
 
  private:
+  QueuedKeyboard keyboard_;
   TempFolder driveA_;
-  std::unique_ptr<ScriptKeyboard> keyboard_;
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<Context> context_;
 };
 
-// `count` cells of a decoded screen row from `column`, as UTF-8.
-std::string cells(const std::string& row, int column, int count);
+// The cells `from` to `from` + count − 1 of a decoded screen row (UTF-8).
+std::string cells(const std::string& row, int from, int count);
 
 // Bytes of a string with carriage returns written as \r: "ab\r".
 std::string crText(const std::string& s);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::array<uint8_t, 8> kBlank{};
 
-std::array<uint8_t, 8> cell(EngineFixture& f, int column, int row) {
+std::array<uint8_t, 8> cell(EngineRig& f, int column, int row) {
   return f.machine().display.cellBits(column, row);
 }
 
@@ -25,7 +25,7 @@ class ScreenLayer : public testing::Test {
     for (int i = 0; i < 8; ++i) f.c().d.setByte(p + uint32_t(i), bytes[i]);
     return p;
   }
-  EngineFixture f;
+  EngineRig f;
 };
 
 TEST_F(ScreenLayer, PaintedCellKeepsItsPatternAfterTheScratchGlyphChanges) {
@@ -98,9 +98,9 @@ TEST_F(ScreenLayer, InverseCharactersAndFields) {
     Pos t = f.c().mem.scratch + 40u;
     for (int k = 0; texts[i][k]; ++k) f.c().d.setByte(t + uint32_t(k), uint8_t(texts[i][k]));
     // Paint the row first, so that every cell the field covers shows.
-    moveTo(c, 0, 6 + i);
+    moveTo(c, 0, uint16_t(6 + i));
     repeatChar(c, 'z', 8);
-    moveTo(c, 0, 6 + i);
+    moveTo(c, 0, uint16_t(6 + i));
     putInverseField(c, t, uint16_t(2 + i), 5);
     EXPECT_EQ(cells(f.row(6 + i), 0, 8), "AB   zzz") << i;
     EXPECT_EQ(f.marks(6 + i).substr(0, 8), "II      ") << i;
@@ -117,13 +117,15 @@ TEST(KeyReader, TranslatesScanCodes) {
                         {"{Ins}", 206}, {"{Del}", 207},   {"{C-Right}", 208}, {"{C-Left}", 209}, {"{F1}", 210},
                         {"{F10}", 219}, {"{scan:30}", 255}, {"{scan:0}", 255}, {"{Alt-200}", 200}, {"é", 130}};
   for (const auto& k : cases) {
-    EngineFixture f(k.keys);
-    EXPECT_EQ(readRawKey(f.c()), k.code) << k.keys;
+    EngineRig rig;
+    uint16_t code = 0;
+    rig.run(k.keys, [&](Context& c) { code = readRawKey(c); });
+    EXPECT_EQ(code, k.code) << k.keys;
   }
 }
 
 TEST(Mode4, BackgroundComesFromTheColourWord) {
-  EngineFixture f;
+  EngineRig f;
   Context& c = f.c();
   setCurrentColour(c, 0x0103);
   setMode(c, 4);

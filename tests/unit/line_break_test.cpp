@@ -8,7 +8,7 @@
 namespace {
 
 // The lines of the laid-out text, each as its bytes with \r for a carriage return.
-std::vector<std::string> lines(EngineFixture& f) {
+std::vector<std::string> lines(EngineRig& f) {
   Context& c = f.c();
   std::vector<std::string> out;
   for (int i = 0; i < lineCount(c); ++i) {
@@ -37,17 +37,17 @@ TEST(LineBreak, Rule) {
       {"empty text is one carriage return", 78, "", {"\r"}},
   };
   for (const auto& k : cases) {
-    EngineFixture f;
+    EngineRig f;
     f.c().doc().setPageWidth(uint16_t(k.width));
-    f.setText(k.text);
+    f.setText(k.text + "\r");
     EXPECT_EQ(lines(f), k.lines) << k.name;
     EXPECT_EQ(checkInvariants(f.c()), "") << k.name;
   }
 }
 
 TEST(LineBreak, TextLongerThanTheTableIsReported) {
-  EngineFixture f;
-  f.setText(std::string(1200, '\r'));
+  EngineRig f;
+  f.setText(std::string(1201, '\r'));
   EXPECT_EQ(lineCount(f.c()), 1000);
   EXPECT_EQ(cells(f.row(0), 0, 13), "PLUS DE PLACE");
   EXPECT_EQ(f.c().d.faults(), 0u);
