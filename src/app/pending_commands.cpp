@@ -19,20 +19,6 @@ void justifyText(Context&) {}
 void compressSpaces(Context&) {}
 void newText(Context&) {}
 
-// Selection, wastebasket, search.
-void selectionCommand(Context&, int) {}
-void selectionMode(Context&) {}
-void takeSelection(Context&, bool) {}
-void pasteWastebasket(Context&) {}
-void viewWastebasket(Context&) {}
-void emptyWastebasket(Context&) {}
-void emptyWastebasketNow(Context&) {}
-void toggleAutoEmpty(Context&) {}
-void goToPage(Context&) {}
-void searchCommand(Context&) {}
-void replaceCommand(Context&) {}
-void searchAgain(Context&) {}
-
 // Files and the disk-error handler.
 void driveCommand(Context&) {}
 void catalogueCommand(Context&) {}
