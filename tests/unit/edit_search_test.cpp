@@ -248,4 +248,13 @@ TEST(GoToPage, APageBelowTheTextLandsOnTheEmptyLineUnderIt) {
   EXPECT_TRUE(typed.text().ends_with("l19z\r"));
 }
 
+TEST(FindWord, ThePromptIsTheEditionsOwn) {
+  RunOptions early;
+  early.edition = &edition101();
+  EditorRun run("{F2}{Down}{Enter}", early);
+  EXPECT_NE(run.row(3).find("QUEL MOT ?"), std::string::npos) << run.row(3);
+  EditorRun later("{F2}{Down}{Enter}");
+  EXPECT_NE(later.row(3).find("QUE RECHERCHER ?"), std::string::npos) << later.row(3);
+}
+
 }  // namespace

@@ -254,4 +254,21 @@ TEST(Selection, AReadOnlyViewIsNotCut) {
   EXPECT_EQ(c.d.byte(c.mem.wastebasket + 2u), 0);
 }
 
+// The selection words are working values that a settings file may bring.
+TEST(Selection, ARangeFromTheSettingsFileStaysInsideTheText) {
+  DataSpace d;
+  Settings s(d, layout102(), 16);
+  s.writeBuiltIns(edition102());
+  s.setWord(Field::selectionActive, 1);
+  s.setWord(Field::selectionStart, 100);
+  s.setWord(Field::selectionEnd, 60000);
+  RunOptions options;
+  options.withSettings = true;
+  for (uint16_t i = 0; i < s.recordSize(); ++i) options.settings += char(d.byte(16u + i));
+  EditorRun run("abc{Del}", options);
+  EXPECT_EQ(run.text(), "\r");
+  EXPECT_EQ(basket(run), "abc");
+  EXPECT_EQ(checkInvariants(run.c()), "");
+}
+
 }  // namespace
