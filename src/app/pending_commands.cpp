@@ -10,19 +10,6 @@
 #include "trees/outline_commands.h"
 #include "app/no_host.h"
 
-// Selection, wastebasket, search.
-void selectionCommand(Context&, int) {}
-void selectionMode(Context&) {}
-void takeSelection(Context&, bool) {}
-void pasteWastebasket(Context&) {}
-void viewWastebasket(Context&) {}
-void emptyWastebasket(Context&) {}
-void emptyWastebasketNow(Context&) {}
-void toggleAutoEmpty(Context&) {}
-void goToPage(Context&) {}
-void searchCommand(Context&) {}
-void replaceCommand(Context&) {}
-void searchAgain(Context&) {}
 
 // Files and the disk-error handler.
 void driveCommand(Context&) {}

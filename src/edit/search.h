@@ -7,3 +7,24 @@ void goToPage(Context& c);
 void searchCommand(Context& c);
 void replaceCommand(Context& c);
 // searchAgain (Ctrl-C) is declared in app/commands.h.
+
+// Moves the cursor past the next occurrence of searchText, from the cursor
+// on and then from the start of the text, or warns.
+void findNext(Context& c);
+// One step of a replace pass: 1 when an occurrence was replaced or skipped,
+// 0 when the pass is over (nothing more to find, or interrupted).
+int replaceNext(Context& c);
+// A replace pass begins at the cursor.
+void startPass(Context& c);
+// A whole pass from the pass start; an empty word is refused with "CE MOT
+// N'EXISTE PAS".
+void replaceThroughText(Context& c);
+
+// Shared by the search commands.
+// The pop-up window, 8 rows high, framed and cleared.
+void openSearchDialog(Context& c);
+// Whether searchText lies at p, byte for byte, before the final carriage
+// return of the text.
+bool wordAt(const Context& c, Pos p);
+// The length of searchText.
+uint16_t wordLength(const Context& c);
