@@ -5,7 +5,6 @@
 #include "edit/search.h"
 #include "edit/selection.h"
 #include "edit/wastebasket.h"
-#include "files/file_commands.h"
 #include "print/print_commands.h"
 #include "text/page_layout.h"
 #include "trees/outline_commands.h"
@@ -32,15 +31,6 @@ void goToPage(Context&) {}
 void searchCommand(Context&) {}
 void replaceCommand(Context&) {}
 void searchAgain(Context&) {}
-
-// Files and the disk-error handler.
-void driveCommand(Context&) {}
-void catalogueCommand(Context&) {}
-void loadCommand(Context&) {}
-void saveCommand(Context&) {}
-void deleteCommand(Context&) {}
-void quitCommand(Context&) {}
-void installDiskErrorHandler(Context&) {}
 
 // Printing.
 void printText(Context&) {}

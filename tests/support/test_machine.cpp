@@ -44,6 +44,7 @@ EditorRun::EditorRun(const std::string& keyScript, RunOptions options) {
   if (options.withData) machine_->dos.setDataDirectory(ALMADRIN_DATA_DIR);
 #endif
   if (options.withSettings) driveA_.write("REGLAGE.VAR", options.settings);
+  if (options.setup) options.setup(*machine_);
   context_ = std::make_unique<Context>(*machine_, options.edition ? *options.edition : edition102());
   try {
     startEditor(*context_);
