@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -43,11 +44,15 @@ class DataSpace {
   // Adds delta to count consecutive words from p (16-bit wrap-around).
   void addToWords(uint32_t p, uint32_t count, int delta) {
     if (!inside(p, 2 * count)) return fault();
+    // Words of a little-endian host are the data space's own: a loop the
+    // compiler vectorises (the line table is shifted on every keystroke).
+    static_assert(std::endian::native == std::endian::little);
+    uint16_t d = uint16_t(delta);
     for (uint32_t i = 0; i < count; ++i) {
-      uint8_t* w = &bytes_[p + 2 * i];
-      uint16_t v = uint16_t((w[0] | (w[1] << 8)) + delta);
-      w[0] = uint8_t(v);
-      w[1] = uint8_t(v >> 8);
+      uint16_t v;
+      std::memcpy(&v, &bytes_[p + 2 * i], 2);
+      v = uint16_t(v + d);
+      std::memcpy(&bytes_[p + 2 * i], &v, 2);
     }
   }
   // Read-only view of count bytes from p, or nullptr when outside.

@@ -212,38 +212,37 @@ DosResult Dos::newHandle(Kind kind, int fd, uint8_t printerNumber, fs::path temp
   return {true, uint16_t(5 + (slot - files_.begin()))};
 }
 
-DosResult Dos::open(Pos name) {
+DosResult Dos::open(Pos name) { return openHandle(name, false); }
+DosResult Dos::create(Pos name) { return openHandle(name, true); }
+
+DosResult Dos::openHandle(Pos name, bool writing) {
   uint16_t error = 0;
   auto r = resolve(nameAt(name), false, error);
   if (!r) return {false, error};
   if (!freeHandle()) return {false, dos_error::tooManyFiles};
   if (r->device == Device::printer) return newHandle(Kind::printer, -1, r->printerNumber);
   if (r->device == Device::other) return {false, dos_error::accessDenied};
-  if (!driveReady(r->drive, false)) return {false, dos_error::failedOnCriticalError};
-  int fd = openRegular(matchIn(*drives_[r->drive], r->name.text()));
-  if (fd < 0 && !r->explicitDrive && !dataDirectory_.empty())
-    fd = openRegular(matchIn(dataDirectory_, r->name.text()));
+  if (!driveReady(r->drive, writing)) return {false, dos_error::failedOnCriticalError};
+  return writing ? createFile(*r) : openFile(*r);
+}
+
+DosResult Dos::openFile(const Resolved& r) {
+  int fd = openRegular(matchIn(*drives_[r.drive], r.name.text()));
+  if (fd < 0 && !r.explicitDrive && !dataDirectory_.empty()) fd = openRegular(matchIn(dataDirectory_, r.name.text()));
   if (fd < 0) return {false, dos_error::fileNotFound};
   return newHandle(Kind::reading, fd);
 }
 
-DosResult Dos::create(Pos name) {
-  uint16_t error = 0;
-  auto r = resolve(nameAt(name), false, error);
-  if (!r) return {false, error};
-  if (!freeHandle()) return {false, dos_error::tooManyFiles};
-  if (r->device == Device::printer) return newHandle(Kind::printer, -1, r->printerNumber);
-  if (r->device == Device::other) return {false, dos_error::accessDenied};
-  if (!driveReady(r->drive, true)) return {false, dos_error::failedOnCriticalError};
-  const fs::path& folder = *drives_[r->drive];
-  fs::path target = matchIn(folder, r->name.text());
+DosResult Dos::createFile(const Resolved& r) {
+  const fs::path& folder = *drives_[r.drive];
+  fs::path target = matchIn(folder, r.name.text());
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
   // A read-only file is not replaced, as DOS refuses to truncate it.
   if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return {false, dos_error::accessDenied};
   // The new bytes go to a hidden file beside the target (a name no DOS
   // listing shows) and take the target's place at close.
-  std::string temporary = (folder / ("." + r->name.text() + "-XXXXXX")).string();
+  std::string temporary = (folder / ("." + r.name.text() + "-XXXXXX")).string();
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return {false, dos_error::accessDenied};
   ::fchmod(fd, exists ? st.st_mode & 07777 : newFileMode());

@@ -124,6 +124,9 @@ class Dos {
   // Waits for a mapped drive's folder through the critical-error route.
   bool driveReady(int drive, bool writing);
   bool freeHandle() const;
+  DosResult openHandle(Pos name, bool writing);
+  DosResult openFile(const Resolved& r);
+  DosResult createFile(const Resolved& r);
   DosResult newHandle(Kind kind, int fd, uint8_t printerNumber = 0, std::filesystem::path temporary = {},
                       std::filesystem::path target = {});
   OpenFile* file(uint16_t handle);

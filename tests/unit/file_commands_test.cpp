@@ -165,6 +165,19 @@ TEST_F(FileCommands, NamesThatTryToLeaveTheDriveSaveNothing) {
   EXPECT_EQ(entries, 1) << "only the drive's own, empty, folder";
 }
 
+TEST_F(FileCommands, TheCatalogueAndAnEmptyListChangeNothing) {
+  b.write("A.TXT", "a");
+  for (const char* leave : {"{Esc}", "{Enter}"}) {
+    auto r = run("ab" + kDrive + "{Right}{Enter}" + kCatalogue + leave);
+    EXPECT_EQ(r->text(), "ab\r");
+    EXPECT_FALSE(shows(r->row(3), "A ")) << "the list is wiped by the redraw";
+  }
+  fs::remove(b.path() / "A.TXT");
+  auto r = run("ab" + kDrive + "{Right}{Enter}" + kLoad + "{Enter}");
+  EXPECT_EQ(r->text(), "ab\r");
+  EXPECT_EQ(r->row(0).find_first_not_of(' '), std::string::npos) << "no question for an empty name";
+}
+
 TEST_F(FileCommands, DeleteAsksAndRemovesTheChosenFile) {
   b.write("A.TXT", "a");
   b.write("B.TXT", "b");
