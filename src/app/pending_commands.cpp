@@ -5,20 +5,10 @@
 #include "edit/search.h"
 #include "edit/selection.h"
 #include "edit/wastebasket.h"
-#include "files/file_commands.h"
 #include "print/print_commands.h"
 #include "trees/outline_commands.h"
 #include "app/no_host.h"
 
-
-// Files and the disk-error handler.
-void driveCommand(Context&) {}
-void catalogueCommand(Context&) {}
-void loadCommand(Context&) {}
-void saveCommand(Context&) {}
-void deleteCommand(Context&) {}
-void quitCommand(Context&) {}
-void installDiskErrorHandler(Context&) {}
 
 // Printing.
 void printText(Context&) {}

@@ -17,7 +17,6 @@ struct BuiltInText {
 
 // Texts of the record, menus included (a menu's first byte is its count).
 constexpr BuiltInText kTexts[] = {
-    {Field::currentDrive, "A"},
     {Field::menuSearch, "\x03Rechercher une page\nRechercher un mot\nRechercher et remplacer\n"},
     {Field::menuSelection, "\x04S\x82lectionner\nCopier\nCouper\nColler\n"},
     {Field::menuWastebasket, "\x03Regarder la corbeille\nVider la corbeille\nVidage auto (oui/NON)\n"},
@@ -102,6 +101,7 @@ void Settings::writeBuiltIns(const Edition& edition) {
   savedDocument().setPageLength(20);
   textWindow().set(0, 1, int16_t(edition.builtInWindowWidth), 20);
   popupWindow().set(0, 0, 30, 0);
+  setByte(Field::currentDrive, 'A');  // a one-byte field: no room for a text's NUL
   setByte(Field::lineSpacing, 1);
   setByte(Field::copies, 1);
   const uint8_t doubleFrame[] = {201, 187, 200, 188, 186, 205};

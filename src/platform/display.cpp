@@ -59,3 +59,20 @@ std::array<uint8_t, 8> Display::cellBits(int column, int row) const {
   }
   return bits;
 }
+
+Display::CellImage Display::cellImage(int column, int row) const {
+  CellImage image{};
+  if (!onScreen(column, row)) return image;
+  int n = bytesPerCellRow();
+  for (int i = 0; i < 8; ++i)
+    for (int b = 0; b < n; ++b) image[size_t(n * i + b)] = fb_[size_t((8 * row + i) * kBytesPerRow + n * column + b)];
+  return image;
+}
+
+void Display::setCellImage(int column, int row, const CellImage& image) {
+  if (!onScreen(column, row)) return;
+  int n = bytesPerCellRow();
+  for (int i = 0; i < 8; ++i)
+    for (int b = 0; b < n; ++b) fb_[size_t((8 * row + i) * kBytesPerRow + n * column + b)] = image[size_t(n * i + b)];
+  ++version_;
+}

@@ -46,6 +46,13 @@ class Display {
   // pair to "set" when non-zero). Used to read the screen back as text.
   std::array<uint8_t, 8> cellBits(int column, int row) const;
 
+  // The video memory of one cell (8 pixel rows of 1 byte in mode 6, of 2
+  // bytes in mode 4), for a program that saves part of the screen and puts
+  // it back. A cell outside the screen reads as 0 and ignores writes.
+  using CellImage = std::array<uint8_t, 16>;
+  CellImage cellImage(int column, int row) const;
+  void setCellImage(int column, int row, const CellImage& image);
+
   const std::array<uint8_t, kBytesPerRow * kPixelRows>& framebuffer() const { return fb_; }
   // Bumped on every change, so front-ends redraw only when it moves.
   uint32_t version() const { return version_; }
@@ -58,6 +65,8 @@ class Display {
 
   // The mode-4 cell write, kept out of line so that mode 6 stays lean.
   [[gnu::noinline]] void writeCell4(const uint8_t rows[8], uint8_t colour);
+  bool onScreen(int column, int row) const { return graphics() && column >= 0 && column < cellColumns() && row >= 0 && row < kCellRows; }
+  int bytesPerCellRow() const { return mode_ == 4 ? 2 : 1; }
 
   FarMemory& memory_;
   std::array<uint8_t, kBytesPerRow * kPixelRows> fb_{};

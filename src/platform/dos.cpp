@@ -6,48 +6,137 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A valid 8.3 name: 1-8 characters, optionally a dot and 1-3 more; no
-// separators, wildcards, control bytes or second dot.
-bool validName(const std::string& n) {
-  size_t dot = n.find('.');
-  std::string base = n.substr(0, dot);
-  std::string ext = dot == std::string::npos ? "" : n.substr(dot + 1);
-  if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
-  if (dot != std::string::npos && ext.empty()) return false;
-  for (unsigned char ch : base + ext)
-    if (ch < 33 || ch == 127 || std::string("./\\:*?\"<>|").find(char(ch)) != std::string::npos) return false;
-  return true;
-}
+// A DOS name split as DOS keeps it: upper-case, the base cut to 8
+// characters and the extension to 3.
+struct DosName {
+  std::string base, extension;
+  std::string text() const { return extension.empty() ? base : base + "." + extension; }
+  // The 11-character form that wildcards are matched against.
+  std::string padded() const { return base + std::string(8 - base.size(), ' ') + extension + std::string(3 - extension.size(), ' '); }
+};
 
 std::string upper(std::string s) {
   for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
   return s;
 }
 
-// The entry of folder whose name equals name case-insensitively; when there
-// is none, the upper-case name in that folder.
+bool forbidden(unsigned char ch, bool wildcards) {
+  if (ch <= ' ' || ch == 127) return true;
+  if (ch == '*' || ch == '?') return !wildcards;
+  return std::strchr("\"/\\[]:|<>+=;,", ch) != nullptr;
+}
+
+// A field of a pattern: "*" stands for "?" up to the end of the field.
+std::string expandStar(const std::string& field, size_t width) {
+  size_t star = field.find('*');
+  if (star == std::string::npos) return field;
+  return field.substr(0, star) + std::string(width - star, '?');
+}
+
+// Nothing when the name has a separator, a control byte, a second dot or
+// an empty base (as "." and ".." have): such a name is on no drive.
+std::optional<DosName> splitName(const std::string& s, bool wildcards) {
+  size_t dot = s.find('.');
+  std::string base = s.substr(0, dot);
+  std::string extension = dot == std::string::npos ? "" : s.substr(dot + 1);
+  if (base.empty() || extension.find('.') != std::string::npos) return std::nullopt;
+  for (unsigned char ch : base + extension)
+    if (forbidden(ch, wildcards)) return std::nullopt;
+  DosName n{upper(base).substr(0, 8), upper(extension).substr(0, 3)};
+  if (wildcards) n = {expandStar(n.base, 8).substr(0, 8), expandStar(n.extension, 3).substr(0, 3)};
+  return n;
+}
+
+bool matches(const DosName& pattern, const DosName& name) {
+  std::string p = pattern.padded(), n = name.padded();
+  for (size_t i = 0; i < p.size(); ++i)
+    if (p[i] != '?' && p[i] != n[i]) return false;
+  return true;
+}
+
+// DOS device names, whatever their extension.
+enum class Device { none, printer, other };
+Device deviceOf(const std::string& base) {
+  if (base == "PRN" || base == "LPT1" || base == "LPT2" || base == "LPT3") return Device::printer;
+  for (const char* d : {"CON", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "CLOCK$"})
+    if (base == d) return Device::other;
+  return Device::none;
+}
+
+// The DOS name a host entry shows under, when it has one: its name must
+// already be a valid upper-cased 8.3 name.
+std::optional<DosName> visibleName(const std::string& hostName) {
+  auto n = splitName(hostName, false);
+  if (!n || n->text() != upper(hostName) || deviceOf(n->base) != Device::none) return std::nullopt;
+  return n;
+}
+
+// The entry of folder whose name is `name` case-insensitively (the exact
+// upper-case one first, then the first by host name); when there is none,
+// the upper-case name in that folder.
 fs::path matchIn(const fs::path& folder, const std::string& name) {
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (upper(entry.path().filename().string()) == upper(name)) return entry.path();
-  return folder / upper(name);
+  std::optional<fs::path> best;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::string host = entry.path().filename().string();
+    if (upper(host) != name) continue;
+    if (host == name) return entry.path();
+    if (!best || entry.path() < *best) best = entry.path();
+  }
+  return best ? *best : folder / name;
 }
+
+int openRegular(const fs::path& path) {
+  // Non-blocking, so that a pipe under a file's name cannot hang the open.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+mode_t newFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+void syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+constexpr uint8_t kRetryAndFailAllowed = 0x18;
+constexpr uint8_t kWriting = 0x01;
+constexpr uint8_t kNotReady = 2, kOutOfPaper = 9, kWriteFault = 10;
+constexpr uint16_t kCharacterDevice = 0x8000;
 
 }  // namespace
 
-Dos::Dos(DataSpace& data) : data_(data) {
-  fds_.fill(-1);
-  drives_[0] = fs::current_path();
-}
+struct Dos::Resolved {
+  int drive;           // 0 for A
+  bool explicitDrive;  // the name carried a drive prefix
+  DosName name;
+  Device device;
+  uint8_t printerNumber;
+};
+
+Dos::Dos(DataSpace& data, PrinterPort& printer) : data_(data), printer_(printer) { drives_[0] = fs::current_path(); }
 
 Dos::~Dos() {
-  for (int fd : fds_)
-    if (fd >= 0) ::close(fd);
+  for (OpenFile& f : files_) discard(f);
 }
 
 void Dos::mapDrive(char letter, fs::path folder) {
@@ -61,51 +150,249 @@ std::string Dos::nameAt(Pos name) const {
   return s;
 }
 
-std::optional<fs::path> Dos::hostPath(const std::string& dosName) const {
-  std::string name = dosName;
+std::optional<Dos::Resolved> Dos::resolve(const std::string& text, bool wildcards, uint16_t& error) const {
+  std::string rest = text;
   int drive = 0;
-  if (name.size() >= 2 && name[1] == ':') {
-    drive = std::toupper(static_cast<unsigned char>(name[0])) - 'A';
-    name = name.substr(2);
+  bool explicitDrive = rest.size() >= 2 && rest[1] == ':';
+  if (explicitDrive) {
+    drive = std::toupper(static_cast<unsigned char>(rest[0])) - 'A';
+    rest = rest.substr(2);
   }
-  if (drive < 0 || drive >= kDrives || !drives_[drive] || !validName(name)) return std::nullopt;
-  return matchIn(*drives_[drive], name);
+  if (drive < 0 || drive >= kDrives || !drives_[drive]) {
+    error = dos_error::invalidDrive;
+    return std::nullopt;
+  }
+  auto name = splitName(rest, wildcards);
+  if (!name) {
+    error = dos_error::pathNotFound;
+    return std::nullopt;
+  }
+  Device device = wildcards ? Device::none : deviceOf(name->base);
+  uint8_t printerNumber = uint8_t(name->base.size() == 4 ? name->base[3] - '1' : 0);
+  return Resolved{drive, explicitDrive, *name, device, printerNumber};
 }
 
-DosResult Dos::open(Pos name) {
-  std::string dosName = nameAt(name);
-  auto path = hostPath(dosName);
-  if (!path) return {false, dos_error::fileNotFound};
-  auto slot = std::find(fds_.begin(), fds_.end(), -1);
-  if (slot == fds_.end()) return {false, dos_error::tooManyFiles};
-  int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-  bool onDriveA = !(dosName.size() >= 2 && dosName[1] == ':');
-  if (fd < 0 && onDriveA && !dataDirectory_.empty())
-    fd = ::open(matchIn(dataDirectory_, path->filename().string()).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {false, dos_error::fileNotFound};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return {false, dos_error::accessDenied};
+std::optional<fs::path> Dos::hostPath(const std::string& dosName) const {
+  uint16_t error = 0;
+  auto r = resolve(dosName, false, error);
+  if (!r || r->device != Device::none) return std::nullopt;
+  return matchIn(*drives_[r->drive], r->name.text());
+}
+
+CriticalAnswer Dos::answer(const CriticalError& error) {
+  return criticalErrorHandler_ ? criticalErrorHandler_(error) : CriticalAnswer::fail;
+}
+
+bool Dos::driveReady(int drive, bool writing) {
+  for (;;) {
+    std::error_code ec;
+    if (fs::is_directory(*drives_[drive], ec)) return true;
+    CriticalError e{uint8_t(kRetryAndFailAllowed | (writing ? kWriting : 0)), uint8_t(drive), kNotReady, 0};
+    if (answer(e) != CriticalAnswer::retry) return false;
   }
-  *slot = fd;
-  return {true, uint16_t(5 + (slot - fds_.begin()))};  // 0-4 are the standard handles
+}
+
+Dos::OpenFile* Dos::file(uint16_t handle) {
+  int i = handle - 5;  // 0-4 are the standard handles
+  if (i < 0 || i >= kHandles || files_[i].kind == Kind::closed) return nullptr;
+  return &files_[i];
+}
+
+bool Dos::freeHandle() const {
+  return std::any_of(files_.begin(), files_.end(), [](const OpenFile& f) { return f.kind == Kind::closed; });
+}
+
+DosResult Dos::newHandle(Kind kind, int fd, uint8_t printerNumber, fs::path temporary, fs::path target) {
+  auto slot = std::find_if(files_.begin(), files_.end(), [](const OpenFile& f) { return f.kind == Kind::closed; });
+  slot->kind = kind;
+  slot->fd = fd;
+  slot->printerNumber = printerNumber;
+  slot->temporary = std::move(temporary);
+  slot->target = std::move(target);
+  return {true, uint16_t(5 + (slot - files_.begin()))};
+}
+
+DosResult Dos::open(Pos name) { return openHandle(name, false); }
+DosResult Dos::create(Pos name) { return openHandle(name, true); }
+
+DosResult Dos::openHandle(Pos name, bool writing) {
+  uint16_t error = 0;
+  auto r = resolve(nameAt(name), false, error);
+  if (!r) return {false, error};
+  if (!freeHandle()) return {false, dos_error::tooManyFiles};
+  if (r->device == Device::printer) return newHandle(Kind::printer, -1, r->printerNumber);
+  if (r->device == Device::other) return {false, dos_error::accessDenied};
+  if (!driveReady(r->drive, writing)) return {false, dos_error::failedOnCriticalError};
+  return writing ? createFile(*r) : openFile(*r);
+}
+
+DosResult Dos::openFile(const Resolved& r) {
+  int fd = openRegular(matchIn(*drives_[r.drive], r.name.text()));
+  if (fd < 0 && !r.explicitDrive && !dataDirectory_.empty()) fd = openRegular(matchIn(dataDirectory_, r.name.text()));
+  if (fd < 0) return {false, dos_error::fileNotFound};
+  return newHandle(Kind::reading, fd);
+}
+
+DosResult Dos::createFile(const Resolved& r) {
+  const fs::path& folder = *drives_[r.drive];
+  fs::path target = matchIn(folder, r.name.text());
+  struct stat st {};
+  bool exists = ::stat(target.c_str(), &st) == 0;
+  // A read-only file is not replaced, as DOS refuses to truncate it.
+  if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return {false, dos_error::accessDenied};
+  // The new bytes go to a hidden file beside the target (a name no DOS
+  // listing shows) and take the target's place at close.
+  std::string temporary = (folder / ("." + r.name.text() + "-XXXXXX")).string();
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return {false, dos_error::accessDenied};
+  ::fchmod(fd, exists ? st.st_mode & 07777 : newFileMode());
+  return newHandle(Kind::writing, fd, 0, temporary, target);
 }
 
 DosResult Dos::read(uint16_t handle, Pos dst, uint16_t count) {
-  int i = handle - 5;
-  if (i < 0 || i >= kHandles || fds_[i] < 0) return {false, dos_error::invalidHandle};
+  OpenFile* f = file(handle);
+  if (!f || f->kind == Kind::writing) return {false, dos_error::invalidHandle};
+  if (f->kind == Kind::printer) return {true, 0};
   uint8_t* to = data_.span(dst, count);
   if (!to) return {false, dos_error::accessDenied};
-  ssize_t n = ::read(fds_[i], to, count);
-  if (n < 0) return {false, dos_error::accessDenied};
-  return {true, uint16_t(n)};
+  uint16_t done = 0;
+  while (done < count) {
+    if (f->bufferUsed == f->buffer.size()) {
+      f->buffer.resize(kBufferSize);
+      ssize_t n;
+      do n = ::read(f->fd, f->buffer.data(), kBufferSize);
+      while (n < 0 && errno == EINTR);
+      f->buffer.resize(n > 0 ? size_t(n) : 0);
+      f->bufferUsed = 0;
+      if (n < 0 && done == 0) return {false, dos_error::accessDenied};
+      if (n <= 0) break;
+    }
+    size_t take = std::min<size_t>(count - done, f->buffer.size() - f->bufferUsed);
+    std::memcpy(to + done, f->buffer.data() + f->bufferUsed, take);
+    f->bufferUsed += take;
+    done = uint16_t(done + take);
+  }
+  return {true, done};
+}
+
+bool Dos::flush(OpenFile& f) {
+  size_t at = 0;
+  while (at < f.buffer.size() && !f.failed) {
+    size_t want = f.buffer.size() - at;
+    if (freeSpace) want = std::min<uint64_t>(want, *freeSpace);
+    ssize_t n = want ? ::write(f.fd, f.buffer.data() + at, want) : 0;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      f.failed = true;
+      bool full = n == 0 || errno == ENOSPC || errno == EDQUOT;
+      f.error = full ? 0 : dos_error::accessDenied;
+      break;
+    }
+    at += size_t(n);
+    if (freeSpace) *freeSpace -= uint64_t(n);
+  }
+  f.buffer.clear();
+  return !f.failed;
+}
+
+DosResult Dos::writeToPrinter(OpenFile& f, const uint8_t* bytes, uint16_t count) {
+  for (uint16_t i = 0; i < count; ++i) {
+    for (;;) {
+      uint8_t status = printer_.call(PrinterPort::print, bytes[i], f.printerNumber);
+      if (!(status & 0x21)) break;  // neither time-out nor out of paper
+      CriticalError e{uint8_t(0x80 | kRetryAndFailAllowed | kWriting), 0, status & 0x20 ? kOutOfPaper : kWriteFault,
+                      kCharacterDevice};
+      if (answer(e) != CriticalAnswer::retry) return {false, dos_error::failedOnCriticalError};
+    }
+  }
+  return {true, count};
+}
+
+DosResult Dos::write(uint16_t handle, Pos src, uint16_t count) {
+  OpenFile* f = file(handle);
+  if (!f || f->kind == Kind::reading) return {false, dos_error::invalidHandle};
+  const uint8_t* from = data_.view(src, count);
+  if (!from) return {false, dos_error::accessDenied};
+  if (f->kind == Kind::printer) return writeToPrinter(*f, from, count);
+  if (!f->failed) {
+    f->buffer.insert(f->buffer.end(), from, from + count);
+    if (f->buffer.size() >= kBufferSize) flush(*f);
+  }
+  if (!f->failed) return {true, count};
+  // A full disk takes fewer bytes than asked; other errors set the carry.
+  return f->error == 0 ? DosResult{true, 0} : DosResult{false, f->error};
 }
 
 DosResult Dos::close(uint16_t handle) {
-  int i = handle - 5;
-  if (i < 0 || i >= kHandles || fds_[i] < 0) return {false, dos_error::invalidHandle};
-  ::close(fds_[i]);
-  fds_[i] = -1;
+  OpenFile* f = file(handle);
+  if (!f) return {false, dos_error::invalidHandle};
+  if (f->kind != Kind::writing) {
+    discard(*f);
+    return {true, 0};
+  }
+  bool written = flush(*f) && ::fsync(f->fd) == 0;
+  written = ::close(f->fd) == 0 && written;
+  f->fd = -1;
+  written = written && ::rename(f->temporary.c_str(), f->target.c_str()) == 0;
+  if (written) syncFolder(f->target.parent_path());
+  discard(*f);
+  return written ? DosResult{true, 0} : DosResult{false, dos_error::accessDenied};
+}
+
+// Closes a handle without completing it: a file being written is dropped
+// and the old one stays.
+void Dos::discard(OpenFile& f) {
+  if (f.fd >= 0) ::close(f.fd);
+  if (!f.temporary.empty()) ::unlink(f.temporary.c_str());
+  f = OpenFile{};
+}
+
+DosResult Dos::remove(Pos name) {
+  uint16_t error = 0;
+  auto r = resolve(nameAt(name), false, error);
+  if (!r) return {false, error};
+  if (r->device != Device::none) return {false, dos_error::accessDenied};
+  if (!driveReady(r->drive, true)) return {false, dos_error::failedOnCriticalError};
+  fs::path path = matchIn(*drives_[r->drive], r->name.text());
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return {false, dos_error::fileNotFound};
+  // Folders are not files, and DOS does not delete a read-only file.
+  if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0)
+    return {false, dos_error::accessDenied};
   return {true, 0};
+}
+
+DosResult Dos::findFirst(Pos pattern) {
+  found_.clear();
+  nextFound_ = 0;
+  uint16_t error = 0;
+  auto r = resolve(nameAt(pattern), true, error);
+  if (!r) return {false, error};
+  if (!driveReady(r->drive, false)) return {false, dos_error::failedOnCriticalError};
+  searchFolder_ = *drives_[r->drive];
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(searchFolder_, ec)) {
+    auto name = visibleName(entry.path().filename().string());
+    if (name && matches(r->name, *name) && entry.is_regular_file(ec)) found_.push_back(name->text());
+  }
+  std::sort(found_.begin(), found_.end());
+  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+  return findNext();
+}
+
+DosResult Dos::findNext() {
+  if (transferArea_ == 0 || nextFound_ >= found_.size()) return {false, dos_error::noMoreFiles};
+  fillSearchArea(found_[nextFound_++]);
+  return {true, 0};
+}
+
+void Dos::fillSearchArea(const std::string& name) {
+  data_.fill(transferArea_, kSearchAreaSize, 0);
+  data_.setByte(transferArea_ + 21u, 0x20);  // archive: an ordinary file
+  std::error_code ec;
+  uintmax_t size = fs::file_size(matchIn(searchFolder_, name), ec);
+  uint32_t size32 = ec ? 0 : uint32_t(std::min<uintmax_t>(size, UINT32_MAX));
+  data_.setWord(transferArea_ + 26u, uint16_t(size32));
+  data_.setWord(transferArea_ + 28u, uint16_t(size32 >> 16));
+  for (size_t i = 0; i < name.size(); ++i) data_.setByte(transferArea_ + kFoundName + uint32_t(i), uint8_t(name[i]));
 }

@@ -1,17 +1,27 @@
 // The DOS file services the programs use, over host folders. Drives A-F map
 // to folders (A defaults to the working directory, which is also the DOS
-// current directory). Names are 8.3 names, matched case-insensitively; a
-// name can never leave its drive's folder. Reads of the programs' own files
-// fall back to the installed data directory.
+// current directory). Names are 8.3 names, matched case-insensitively and
+// created upper-case; a name can never leave its drive's folder. Reads of
+// the programs' own files fall back to the installed data directory.
+//
+// A mapped folder that is missing is a drive that is not ready: the call
+// goes through the critical-error route (interrupt 24h), whose handler the
+// program may install; without one the answer is "fail". A file created for
+// writing replaces the old one only when it is closed with every byte
+// written and flushed, so a failed or interrupted save keeps the old file.
+// PRN and LPT1-LPT3 are the printer device, as in DOS.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/data_space.h"
+#include "platform/printer_port.h"
 
 // A DOS call's outcome: carry clear with a value, or carry set with an
 // error code in the value.
@@ -27,35 +37,112 @@ constexpr uint16_t tooManyFiles = 4;
 constexpr uint16_t accessDenied = 5;
 constexpr uint16_t invalidHandle = 6;
 constexpr uint16_t invalidDrive = 15;
+constexpr uint16_t noMoreFiles = 18;
+constexpr uint16_t failedOnCriticalError = 83;
 }  // namespace dos_error
+
+// What DOS hands the critical-error handler.
+struct CriticalError {
+  uint8_t errorClass;        // AH: bit 7 clear for a disk read or write error
+  uint8_t drive;             // AL: 0 for A
+  uint8_t code;              // low byte of DI: 2 not ready, 9 out of paper, 10 write fault
+  uint16_t deviceAttribute;  // word 4 of the device header: bit 15 set for a character device
+};
+
+// The handler's answer, with DOS's action codes. Only retry repeats the
+// operation; any other answer fails the call.
+enum class CriticalAnswer : uint8_t { ignore = 0, retry = 1, abort = 2, fail = 3 };
+using CriticalErrorHandler = std::function<CriticalAnswer(const CriticalError&)>;
 
 class Dos {
  public:
   static constexpr int kDrives = 6;  // A to F
+  static constexpr uint16_t kSearchAreaSize = 43;
+  static constexpr uint16_t kFoundName = 30;  // offset of the found name in the search area
 
-  explicit Dos(DataSpace& data);
+  Dos(DataSpace& data, PrinterPort& printer);
   ~Dos();
   Dos(const Dos&) = delete;
   Dos& operator=(const Dos&) = delete;
 
   void mapDrive(char letter, std::filesystem::path folder);
   void setDataDirectory(std::filesystem::path folder) { dataDirectory_ = std::move(folder); }
+  // Interrupt 24h. An empty handler restores the default answer, "fail".
+  void setCriticalErrorHandler(CriticalErrorHandler handler) { criticalErrorHandler_ = std::move(handler); }
 
-  // Opens the file named by the ASCIIZ text at `name` for reading.
+  // The names below are ASCIIZ texts in the data space.
+  // Opens a file for reading.
   DosResult open(Pos name);
-  // Reads up to count bytes into the data space at dst.
+  // Creates (or truncates) a file for writing; the old file, if any, is
+  // replaced at close.
+  DosResult create(Pos name);
+  // Reads up to count bytes into the data space at dst; 0 at end of file.
   DosResult read(uint16_t handle, Pos dst, uint16_t count);
+  // Writes count bytes from src; a count below the one asked means the disk
+  // is full.
+  DosResult write(uint16_t handle, Pos src, uint16_t count);
+  // Closes a handle; for a created file, writes out what is left, flushes
+  // it to the disk and puts it in place of the old one. Fails, keeping the
+  // old file, when any byte could not be written.
   DosResult close(uint16_t handle);
+  DosResult remove(Pos name);
+
+  // Directory search: the search area receives each entry found (attribute
+  // at 21, size at 26, name with its dot at 30). Ordinary files whose host
+  // names are valid 8.3 names are found, in the order of their names.
+  void setTransferArea(Pos area) { transferArea_ = area; }
+  DosResult findFirst(Pos pattern);
+  DosResult findNext();
 
   // The host file a DOS name stands for, or nothing when the name is not a
-  // valid name on a mapped drive. Exposed for the file commands and tests.
+  // valid name on a mapped drive.
   std::optional<std::filesystem::path> hostPath(const std::string& dosName) const;
   std::string nameAt(Pos name) const;
 
+  // Tests: when set, the disk takes only this many more bytes; writes past
+  // them fail as on a full disk.
+  std::optional<uint64_t> freeSpace;
+
  private:
   static constexpr int kHandles = 8;
+  static constexpr size_t kBufferSize = 4096;
+  enum class Kind : uint8_t { closed, reading, writing, printer };
+  struct OpenFile {
+    Kind kind = Kind::closed;
+    int fd = -1;
+    uint8_t printerNumber = 0;
+    bool failed = false;
+    uint16_t error = 0;
+    std::vector<uint8_t> buffer;
+    size_t bufferUsed = 0;  // reading: the bytes of buffer already given out
+    std::filesystem::path temporary, target;
+  };
+  struct Resolved;
+
+  std::optional<Resolved> resolve(const std::string& text, bool wildcards, uint16_t& error) const;
+  CriticalAnswer answer(const CriticalError& error);
+  // Waits for a mapped drive's folder through the critical-error route.
+  bool driveReady(int drive, bool writing);
+  bool freeHandle() const;
+  DosResult openHandle(Pos name, bool writing);
+  DosResult openFile(const Resolved& r);
+  DosResult createFile(const Resolved& r);
+  DosResult newHandle(Kind kind, int fd, uint8_t printerNumber = 0, std::filesystem::path temporary = {},
+                      std::filesystem::path target = {});
+  OpenFile* file(uint16_t handle);
+  bool flush(OpenFile& f);
+  DosResult writeToPrinter(OpenFile& f, const uint8_t* bytes, uint16_t count);
+  void discard(OpenFile& f);
+  void fillSearchArea(const std::string& name);
+
   DataSpace& data_;
+  PrinterPort& printer_;
   std::array<std::optional<std::filesystem::path>, kDrives> drives_;
   std::filesystem::path dataDirectory_;
-  std::array<int, kHandles> fds_;
+  CriticalErrorHandler criticalErrorHandler_;
+  std::array<OpenFile, kHandles> files_;
+  Pos transferArea_ = 0;
+  std::filesystem::path searchFolder_;
+  std::vector<std::string> found_;
+  size_t nextFound_ = 0;
 };

@@ -23,7 +23,7 @@ struct Machine {
   Speaker speaker;
   Delay delay;
   PrinterPort printer;
-  Dos dos{data};
+  Dos dos{data, printer};
 
   // DOS "terminate with return code": unwinds to the program's main.
   [[noreturn]] void terminate(int code) { throw HostExit{ExitReason::programExit, code}; }

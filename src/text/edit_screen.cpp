@@ -1,6 +1,6 @@
 #include "text/edit_screen.h"
 
-#include "files/area_loader.h"
+#include "files/file_names.h"
 #include "screen/character_screen.h"
 #include "screen/images.h"
 #include "text/cursor.h"
@@ -23,12 +23,7 @@ void frameTextWindow(Context& c) { frameWith(c, Field::doubleFrame, Field::frame
 void frameTextWindowSingle(Context& c) { frameWith(c, Field::singleFrame, Field::outlineFrameColour); }
 
 void enterEditScreen(Context& c) {
-  Pos extension = c.mem.scratch + 32u;
-  c.d.setByte(extension, 'T');
-  c.d.setByte(extension + 1u, 'X');
-  c.d.setByte(extension + 2u, 'T');
-  c.d.setByte(extension + 3u, 0);
-  c.s.setWord(Field::currentExtension, extension);
+  setCurrentExtension(c, FileKind::text);
   WindowRef window = c.s.textWindow();
   c.s.setWord(Field::textColumns, uint16_t(window.width() - 2));
   c.s.setWord(Field::textRows, uint16_t(window.height() - 2));

@@ -61,6 +61,7 @@ EditorRun::EditorRun(KeyScript script, RunOptions options) {
   if (options.withData) machine_->dos.setDataDirectory(ALMADRIN_DATA_DIR);
 #endif
   if (options.withSettings) driveA_.write("REGLAGE.VAR", options.settings);
+  if (options.setup) options.setup(*machine_);
   context_ = std::make_unique<Context>(*machine_, options.edition ? *options.edition : edition102());
   try {
     startEditor(*context_);

@@ -29,6 +29,7 @@ struct RunOptions {
   bool withSettings = false;
   bool withData = false;     // the programs' own data files (icons, pictures)
   const Edition* edition = nullptr;  // edition 1.02 by default
+  std::function<void(Machine&)> setup;  // run on the machine before the program starts
 };
 
 class EditorRun {

@@ -6,6 +6,7 @@
 
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/front_end.h"
+#include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
@@ -58,6 +59,7 @@ int runHost(int argc, char** argv, const Program& program) {
     exit = e;
   }
   frontEnd->finish(machine, exit);
+  recoverText(machine, program.edition, exit, std::cerr);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
     return 1;

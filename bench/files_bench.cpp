@@ -1,0 +1,69 @@
+// Loading and saving a full text: 16 989 bytes read into an empty document
+// (16 990 bytes with its final carriage return), inserted byte by byte, and
+// written back through the atomic replace (write beside, flush, rename).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/startup.h"
+#include "files/area_loader.h"
+#include "files/file_access.h"
+#include "support/test_machine.h"
+#include "text/edit_screen.h"
+
+namespace {
+
+constexpr size_t kFileBytes = 16989;
+
+// Paragraphs of words, as a typed text would be.
+std::string fullText() {
+  std::string text;
+  const std::string word = "lorem ";
+  while (text.size() < kFileBytes) text += text.size() % 300 < 294 ? word : std::string("ipsum\r");
+  text.resize(kFileBytes);
+  return text;
+}
+
+struct Fixture {
+  Fixture() { run.driveA().write("FULL.TXT", fullText()); }
+  Pos name() { return placeName(run.c(), "A:FULL.TXT"); }
+  EditorRun run{""};
+};
+
+// With `redraw`, what the user waits for after choosing the file: the
+// load, then the editing screen laid out and drawn again.
+void BM_LoadFullText(benchmark::State& state, bool redraw) {
+  Fixture f;
+  Context& c = f.run.c();
+  for (auto _ : state) {
+    state.PauseTiming();
+    startDocument(c);
+    state.ResumeTiming();
+    loadTextFile(c, f.name());
+    if (redraw) enterEditScreen(c);
+  }
+  if (c.doc().end() - c.doc().start() != kFileBytes + 1) state.SkipWithError("the text was not loaded whole");
+}
+BENCHMARK_CAPTURE(BM_LoadFullText, alone, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadFullText, thenRedraw, true)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFullText(benchmark::State& state) {
+  Fixture f;
+  Context& c = f.run.c();
+  startDocument(c);
+  loadTextFile(c, f.name());
+  Pos name = placeName(c, "A:SAVED.TXT");
+  std::filesystem::path saved = f.run.driveA().path() / "SAVED.TXT";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(saved);  // a new file: no question to answer
+    state.ResumeTiming();
+    writeFile(c, name, c.doc().start(), Pos(c.doc().end() - 1));
+  }
+  if (std::filesystem::file_size(saved) != kFileBytes) state.SkipWithError("the text was not saved whole");
+}
+BENCHMARK(BM_SaveFullText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

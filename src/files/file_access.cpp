@@ -1,0 +1,61 @@
+#include "files/file_access.h"
+
+#include "files/file_area.h"
+#include "text/text_buffer.h"
+#include "ui/message_line.h"
+#include "app/no_host.h"
+
+namespace {
+constexpr uint16_t kOverwriteAnswerColumn = 36;
+}  // namespace
+
+void loadTextFile(Context& c, Pos name) {
+  Dos& dos = c.m.dos;
+  DosResult opened = dos.open(name);
+  if (!opened.ok) {
+    warn(c, Field::warnDiskProblem);
+    return;
+  }
+  showMessage(c, Field::textPleaseWait);
+  Pos byte = Pos(c.mem.scratch + file_area::readByte);
+  DosResult got{true, 0};
+  bool refused = false;
+  while (!refused) {
+    got = dos.read(opened.value, byte, 1);
+    if (!got.ok || got.value == 0) break;
+    refused = !insertChar(c, c.d.byte(byte));
+  }
+  dos.close(opened.value);
+  // "PLUS DE PLACE" or a read error stays on the line in place of the notice.
+  if (!got.ok)
+    warn(c, Field::warnDiskProblem);
+  else if (!refused)
+    clearMessage(c);
+}
+
+void writeFile(Context& c, Pos name, Pos from, Pos to) {
+  Dos& dos = c.m.dos;
+  DosResult existing = dos.open(name);
+  if (existing.ok) {
+    dos.close(existing.value);
+    clearMessage(c);
+    if (confirm(c, Field::askOverwrite, kOverwriteAnswerColumn) != 0) {
+      c.s.setWord(Field::messageShown, 1);
+      return;
+    }
+  }
+  DosResult created = dos.create(name);
+  if (!created.ok) {
+    warn(c, Field::warnDiskProblem);
+    return;
+  }
+  uint16_t count = to > from ? uint16_t(to - from) : 0;
+  DosResult written = dos.write(created.value, from, count);
+  bool complete = written.ok && written.value == count;
+  // An incomplete file never replaces the old one, so one warning is enough.
+  if (!dos.close(created.value).ok || !complete) warn(c, Field::warnDiskProblem);
+}
+
+void deleteFile(Context& c, Pos name) {
+  if (!c.m.dos.remove(name).ok) warn(c, Field::warnDiskProblem);
+}

@@ -1,0 +1,17 @@
+// File names: a typed or chosen name completed with the current drive and
+// the extension of the kind of file at hand, and the document's own name.
+#pragma once
+
+#include "app/context.h"
+
+enum class FileKind : uint8_t { text, font, outline, dictionary };
+
+// Points currentExtension at the extension of that kind: TXT, FON, PLN, DIC.
+void setCurrentExtension(Context& c, FileKind kind);
+// Builds drive, ":", base name, ".", extension into pathBuffer from a name
+// ended by NUL, line feed or "."; a name with no "X:" prefix takes
+// currentDrive.
+void buildFileName(Context& c, Pos name);
+// buildFileName, then (unless the outline is being edited) the name becomes
+// the document's: documentTitle and textFileName.
+void recordDocumentName(Context& c, Pos name);

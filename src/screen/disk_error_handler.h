@@ -1,0 +1,8 @@
+// The critical-error handler of editeur: a framed French message over the
+// middle of the screen, a pause, the screen put back, and always "retry",
+// so that the failed operation is repeated until its cause is removed.
+#pragma once
+
+#include "app/context.h"
+
+CriticalAnswer diskErrorHandler(Context& c, const CriticalError& error);

@@ -1,0 +1,277 @@
+// The DOS layer over host folders: directory search with DOS wildcards,
+// names that cannot leave their drive, atomic replacement on save, the
+// critical-error route and the printer device.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "platform/dos.h"
+#include "support/test_machine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Pos kName = 1000, kSearchArea = 2000, kBytes = 10000;
+
+Pos placeText(DataSpace& data, const std::string& text) {
+  for (size_t i = 0; i <= text.size(); ++i) data.setByte(kName + uint32_t(i), i < text.size() ? uint8_t(text[i]) : 0);
+  return kName;
+}
+
+class DosTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(a);
+    dos.mapDrive('A', a);
+  }
+
+  Pos name(const std::string& text) { return placeText(data, text); }
+  static void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+  static std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static std::set<std::string> entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) names.insert(fs::relative(e.path(), folder).string());
+    return names;
+  }
+
+  std::vector<std::string> search(const std::string& pattern) {
+    dos.setTransferArea(kSearchArea);
+    std::vector<std::string> found;
+    for (DosResult r = dos.findFirst(name(pattern)); r.ok; r = dos.findNext()) {
+      std::string n;
+      for (Pos p = kSearchArea + Dos::kFoundName; data.byte(p); ++p) n += char(data.byte(p));
+      found.push_back(n);
+    }
+    return found;
+  }
+
+  // Creates, writes and closes; the results of the three calls.
+  struct Save {
+    DosResult created, written, closed;
+  };
+  Save save(const std::string& dosName, const std::string& bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) data.setByte(kBytes + uint32_t(i), uint8_t(bytes[i]));
+    Save s{dos.create(name(dosName)), {false, 0}, {false, 0}};
+    if (!s.created.ok) return s;
+    s.written = dos.write(s.created.value, kBytes, uint16_t(bytes.size()));
+    s.closed = dos.close(s.created.value);
+    return s;
+  }
+
+  std::string load(const std::string& dosName, uint16_t chunk) {
+    DosResult opened = dos.open(name(dosName));
+    if (!opened.ok) return "(cannot open)";
+    std::string bytes;
+    for (DosResult r; (r = dos.read(opened.value, kBytes, chunk)).ok && r.value;)
+      for (uint16_t i = 0; i < r.value; ++i) bytes += char(data.byte(kBytes + i));
+    dos.close(opened.value);
+    return bytes;
+  }
+
+  TempFolder root;
+  fs::path a = root.path() / "A";
+  DataSpace data;
+  PrinterPort printer;
+  Dos dos{data, printer};
+};
+
+TEST_F(DosTest, SearchFollowsDosWildcardsOverValidNamesInNameOrder) {
+  for (const char* f : {"notes.txt", "Notes.TXT", "LETTRE.TXT", "a.txt", "README", "longname1.txt", "two.dots.txt",
+                        ".hidden", "b c.txt", "prn.txt", "x.txtx"})
+    put(a / f, "x");
+  fs::create_directory(a / "DOSSIER.TXT");
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"A:????????.TXT", {"A.TXT", "LETTRE.TXT", "NOTES.TXT"}},
+      {"????????.TXT", {"A.TXT", "LETTRE.TXT", "NOTES.TXT"}},
+      {"a:*.txt", {"A.TXT", "LETTRE.TXT", "NOTES.TXT"}},
+      {"A:*.*", {"A.TXT", "LETTRE.TXT", "NOTES.TXT", "README"}},
+      {"A:*", {"README"}},
+      {"A:?.TXT", {"A.TXT"}},
+      {"A:N*E.T?T", {"NOTES.TXT"}},
+      {"A:LETTRE.TXT", {"LETTRE.TXT"}},
+      {"A:*.DOC", {}},
+      {"A:../*.*", {}},
+      {"C:*.*", {}},
+  };
+  for (const Case& k : cases) EXPECT_EQ(search(k.pattern), k.expected) << k.pattern;
+}
+
+TEST_F(DosTest, SearchAreaHoldsAttributeSizeAndName) {
+  put(a / "lettre.txt", std::string(70000, 'x'));
+  ASSERT_EQ(search("A:*.TXT"), std::vector<std::string>{"LETTRE.TXT"});
+  EXPECT_EQ(data.byte(kSearchArea + 21), 0x20);
+  EXPECT_EQ(data.word(kSearchArea + 26) | uint32_t(data.word(kSearchArea + 28)) << 16, 70000u);
+}
+
+TEST_F(DosTest, NamesThatTryToLeaveTheDriveTouchNothing) {
+  fs::create_directory(a / "SUB");
+  put(root.path() / "OUT.TXT", "outside");
+  put(a / "SUB" / "OUT.TXT", "in a folder");
+  auto before = entries(root.path());
+  for (const char* bad : {"A:../OUT.TXT", "A:..\\OUT.TXT", "A:SUB/OUT.TXT", "A:SUB\\OUT.TXT", "A:/tmp/OUT.TXT", "..",
+                          "A:..", "A:.", "A:", "A:OU\x01T.TXT", "A:OUT\x7F.TXT", "A:\x1B", "A:C:OUT.TXT", "A:OUT.TXT.",
+                          "A:OUT T.TXT", "A:*.TXT", "A:OUT?.TXT"}) {
+    EXPECT_FALSE(dos.open(name(bad)).ok) << bad;
+    EXPECT_FALSE(dos.create(name(bad)).ok) << bad;
+    EXPECT_FALSE(dos.remove(name(bad)).ok) << bad;
+    EXPECT_FALSE(dos.hostPath(bad)) << bad;
+  }
+  EXPECT_EQ(entries(root.path()), before);
+  EXPECT_EQ(slurp(root.path() / "OUT.TXT"), "outside");
+}
+
+TEST_F(DosTest, NamesAreCreatedUpperCaseAndMatchExistingFilesInAnyCase) {
+  EXPECT_TRUE(save("A:notes.txt", "new").closed.ok);
+  put(a / "Lettre.txt", "old");
+  EXPECT_TRUE(save("a:LETTRE.TXT", "replaced").closed.ok);
+  // DOS keeps 8 characters of the base and 3 of the extension.
+  EXPECT_TRUE(save("A:ABCDEFGHIJ.TEXT", "cut").closed.ok);
+  EXPECT_EQ(entries(a), (std::set<std::string>{"ABCDEFGH.TEX", "Lettre.txt", "NOTES.TXT"}));
+  EXPECT_EQ(slurp(a / "Lettre.txt"), "replaced");
+  EXPECT_EQ(load("A:Notes.Txt", 512), "new");
+}
+
+TEST_F(DosTest, BytesRoundTripUntranslatedThroughAnyReadSize) {
+  std::string bytes;
+  for (int i = 0; i < 10000; ++i) bytes += char(i % 256);
+  bytes += "\r\n\x1A";
+  ASSERT_TRUE(save("A:BINARY.TXT", bytes).closed.ok);
+  EXPECT_EQ(slurp(a / "BINARY.TXT"), bytes);
+  EXPECT_EQ(load("A:BINARY.TXT", 1), bytes);
+  EXPECT_EQ(load("A:BINARY.TXT", 3000), bytes);
+}
+
+TEST_F(DosTest, ReplacementKeepsTheModeOfTheOldFile) {
+  put(a / "OLD.TXT", "old");
+  fs::permissions(a / "OLD.TXT", fs::perms(0640));
+  ASSERT_TRUE(save("A:OLD.TXT", "new").closed.ok);
+  EXPECT_EQ(fs::status(a / "OLD.TXT").permissions(), fs::perms(0640));
+}
+
+TEST_F(DosTest, AFailedWriteKeepsTheOldFile) {
+  struct Case {
+    uint64_t freeBytes;
+    size_t size;
+  };
+  // Failing in the middle of a buffer, at close, and at once.
+  for (Case k : {Case{3, 10}, Case{4096, 5000}, Case{0, 1}}) {
+    put(a / "OLD.TXT", "old bytes");
+    dos.freeSpace = k.freeBytes;
+    Save s = save("A:OLD.TXT", std::string(k.size, 'n'));
+    EXPECT_TRUE(s.created.ok);
+    EXPECT_FALSE(s.closed.ok) << k.freeBytes;
+    EXPECT_EQ(slurp(a / "OLD.TXT"), "old bytes") << k.freeBytes;
+    EXPECT_EQ(entries(a), std::set<std::string>{"OLD.TXT"}) << "no file is left beside it";
+  }
+}
+
+TEST_F(DosTest, AFullDiskShowsAsAShortWrite) {
+  dos.freeSpace = 4096;
+  Save s = save("A:BIG.TXT", std::string(5000, 'n'));
+  EXPECT_TRUE(s.written.ok);
+  EXPECT_LT(s.written.value, 5000);
+  EXPECT_FALSE(fs::exists(a / "BIG.TXT"));
+}
+
+TEST_F(DosTest, AnInterruptedSaveKeepsTheOldFile) {
+  put(a / "OLD.TXT", "old bytes");
+  {
+    DataSpace d;
+    PrinterPort p;
+    Dos stopped(d, p);
+    stopped.mapDrive('A', a);
+    DosResult h = stopped.create(placeText(d, "A:OLD.TXT"));
+    ASSERT_TRUE(h.ok);
+    ASSERT_TRUE(stopped.write(h.value, kBytes, 5000).ok);
+  }  // the program stops with the file still open
+  EXPECT_EQ(slurp(a / "OLD.TXT"), "old bytes");
+  EXPECT_EQ(entries(a), std::set<std::string>{"OLD.TXT"});
+}
+
+TEST_F(DosTest, RemoveDeletesOnlyOrdinaryFiles) {
+  put(a / "gone.txt", "x");
+  fs::create_directory(a / "KEPT.TXT");
+  EXPECT_TRUE(dos.remove(name("A:GONE.TXT")).ok);
+  EXPECT_FALSE(dos.remove(name("A:GONE.TXT")).ok);
+  EXPECT_FALSE(dos.remove(name("A:KEPT.TXT")).ok);
+  EXPECT_EQ(entries(a), std::set<std::string>{"KEPT.TXT"});
+}
+
+TEST_F(DosTest, AMissingFolderIsADriveNotReadyAndRetrySucceedsOnceItExists) {
+  fs::path b = root.path() / "B";
+  dos.mapDrive('B', b);
+  // Without a handler the answer is "fail".
+  EXPECT_FALSE(dos.create(name("B:NEW.TXT")).ok);
+  EXPECT_FALSE(dos.open(name("B:NEW.TXT")).ok);
+  EXPECT_FALSE(dos.remove(name("B:NEW.TXT")).ok);
+  EXPECT_TRUE(search("B:*.*").empty());
+
+  std::vector<CriticalError> calls;
+  dos.setCriticalErrorHandler([&](const CriticalError& e) {
+    calls.push_back(e);
+    if (calls.size() == 2) fs::create_directory(b);
+    return CriticalAnswer::retry;
+  });
+  EXPECT_TRUE(save("B:NEW.TXT", "saved").closed.ok);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_FALSE(calls[0].errorClass & 0x80) << "a disk error";
+  EXPECT_FALSE(calls[0].deviceAttribute & 0x8000) << "a block device";
+  EXPECT_EQ(calls[0].code, 2) << "not ready";
+  EXPECT_EQ(calls[0].drive, 1);
+  EXPECT_EQ(slurp(b / "NEW.TXT"), "saved");
+}
+
+TEST_F(DosTest, OtherFailuresAreNotCriticalErrors) {
+  int calls = 0;
+  dos.setCriticalErrorHandler([&](const CriticalError&) { return ++calls, CriticalAnswer::retry; });
+  EXPECT_EQ(dos.open(name("C:X.TXT")).value, dos_error::invalidDrive) << "an unmapped drive";
+  EXPECT_FALSE(dos.open(name("A:MISSING.TXT")).ok);
+  dos.freeSpace = 0;
+  EXPECT_FALSE(save("A:FULL.TXT", "x").closed.ok);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(DosTest, PrnIsThePrinterWhoseErrorsAreCharacterDeviceErrors) {
+  EXPECT_TRUE(save("A:PRN.TXT", "hi").closed.ok);
+  EXPECT_TRUE(save("LPT2", "two").closed.ok);
+  EXPECT_EQ(std::string(printer.bytes.begin(), printer.bytes.end()), "hi");
+  EXPECT_EQ(std::string(printer.otherBytes.begin(), printer.otherBytes.end()), "two");
+  EXPECT_EQ(load("A:PRN", 10), "");
+  EXPECT_FALSE(dos.remove(name("A:PRN.TXT")).ok);
+  EXPECT_FALSE(dos.create(name("A:CON.TXT")).ok);
+  EXPECT_TRUE(entries(a).empty());
+
+  printer.forcedStatus = 0x20;  // out of paper
+  std::vector<CriticalError> calls;
+  dos.setCriticalErrorHandler([&](const CriticalError& e) {
+    calls.push_back(e);
+    printer.forcedStatus.reset();
+    return CriticalAnswer::retry;
+  });
+  EXPECT_TRUE(save("A:PRN", "!").closed.ok);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].errorClass & 0x80);
+  EXPECT_TRUE(calls[0].deviceAttribute & 0x8000);
+  EXPECT_EQ(calls[0].code, 9);
+  EXPECT_EQ(std::string(printer.bytes.begin(), printer.bytes.end()), "hi!");
+}
+
+TEST_F(DosTest, ThePrinterFailsWhenTheHandlerSaysFail) {
+  printer.forcedStatus = 0x01;  // time-out
+  Save s = save("A:PRN", "x");
+  EXPECT_FALSE(s.written.ok);
+  EXPECT_TRUE(printer.bytes.empty());
+}
+
+}  // namespace

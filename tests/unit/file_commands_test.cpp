@@ -1,0 +1,232 @@
+// The files menu (F6) driven through the whole editor with key scripts,
+// drive A and drive B temporary folders: load and merge, the document's
+// name, saving with its question, delete, quit, and failures.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/invariants.h"
+#include "support/test_machine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDrive = "{F6}{Enter}";
+const std::string kCatalogue = "{F6}{Down}{Enter}";
+const std::string kLoad = "{F6}{Down}{Down}{Enter}";
+const std::string kSave = "{F6}{Down}{Down}{Down}{Enter}";
+const std::string kDelete = "{F6}{Down}{Down}{Down}{Down}{Enter}";
+const std::string kQuit = "{F6}{Up}{Enter}";
+
+// Erases what the name field offers.
+std::string erase(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "{Bksp}";
+  return keys;
+}
+
+class FileCommands : public testing::Test {
+ protected:
+  std::unique_ptr<EditorRun> run(const std::string& keys, std::function<void(Machine&)> more = {}) {
+    RunOptions options;
+    options.setup = [this, more](Machine& m) {
+      m.dos.mapDrive('B', b.path());
+      if (more) more(m);
+    };
+    auto r = std::make_unique<EditorRun>(keys, options);
+    EXPECT_EQ(checkInvariants(r->c()), "");
+    EXPECT_EQ(r->machine().data.faults(), 0u);
+    return r;
+  }
+  std::string field(EditorRun& r, Field f) {
+    std::string s;
+    for (Pos p = r.c().s.pos(f); r.machine().data.byte(p); ++p) s += char(r.machine().data.byte(p));
+    return s;
+  }
+  // A setup that puts a file on drive A before the program starts.
+  static std::function<void(Machine&)> onDriveA(const std::string& name, const std::string& bytes) {
+    return [=](Machine& m) { std::ofstream(*m.dos.hostPath("A:" + name), std::ios::binary) << bytes; };
+  }
+  static bool shows(const std::string& row, const std::string& text) { return row.find(text) != std::string::npos; }
+
+  TempFolder b;
+};
+
+TEST_F(FileCommands, SavedTextLoadsBackToTheSameBytes) {
+  auto saved = run("AB{Enter}CD" + kSave + "B:PARAS{Enter}");
+  EXPECT_EQ(b.read("PARAS.TXT"), "AB\rCD");
+  fs::copy_file(b.path() / "PARAS.TXT", b.path() / "COPY.TXT");
+  auto loaded = run(kDrive + "{Right}{Enter}" + kLoad + "{Enter}");
+  EXPECT_EQ(loaded->text(), "AB\rCD\r");
+  EXPECT_EQ(loaded->row(0).find_first_not_of(' '), std::string::npos) << "no question for an empty text";
+}
+
+TEST_F(FileCommands, LoadingIntoAFilledTextAsksFirst) {
+  b.write("ADD.TXT", "xyz");
+  auto r = run("ab" + kDrive + "{Right}{Enter}" + kLoad + "{Enter}");
+  EXPECT_TRUE(shows(r->row(0), "EFFACER CE QUI EXISTE DEJA ? (O/N) :"));
+}
+
+TEST_F(FileCommands, YesReplacesTheTextAndTakesTheFilesName) {
+  b.write("LETTRE.TXT", "Madame,");
+  auto r = run("ab{Enter}cd" + kDrive + "{Right}{Enter}" + kLoad + "{Enter}O");
+  EXPECT_EQ(r->text(), "Madame,\r");
+  EXPECT_EQ(field(*r, Field::documentTitle), "LETTRE");
+  EXPECT_EQ(field(*r, Field::textFileName), "B:LETTRE");
+  EXPECT_TRUE(shows(r->row(1), "LETTRE"));
+}
+
+TEST_F(FileCommands, NoOrEnterMergesAtTheCursorAndKeepsTheName) {
+  b.write("ADD.TXT", "xyz");
+  for (const char* answer : {"N", "{Enter}"}) {
+    auto r = run("ab{Left}" + kDrive + "{Right}{Enter}" + kLoad + "{Enter}" + answer + "!");
+    EXPECT_EQ(r->text(), "a!xyzb\r") << "the cursor stands on the first inserted byte";
+    EXPECT_EQ(field(*r, Field::documentTitle), "");
+    EXPECT_EQ(field(*r, Field::textFileName), "");
+  }
+}
+
+TEST_F(FileCommands, LineFeedsLoadAsCharacters) {
+  b.write("DOS.TXT", "a\r\nb");
+  auto r = run(kDrive + "{Right}{Enter}" + kLoad + "{Enter}");
+  EXPECT_EQ(r->text(), "a\r\nb\r");
+}
+
+TEST_F(FileCommands, AFileLargerThanTheRoomLoadsWhatFitsAndSaysSo) {
+  b.write("BIG.TXT", std::string(20000, 'x'));
+  auto r = run(kDrive + "{Right}{Enter}" + kLoad + "{Enter}");
+  EXPECT_EQ(r->text().size(), 16990u);
+  EXPECT_TRUE(shows(r->row(0), "PLUS DE PLACE"));
+}
+
+TEST_F(FileCommands, TheNameFollowsLoadSaveAsAndDriveChange) {
+  // Loaded as A:LETTRE, saved as B:LETTRE: the next save offers B:LETTRE.
+  auto r = run(kLoad + "{Enter}" + kSave + erase(8) + "B:LETTRE{Enter}" + kSave, onDriveA("LETTRE.TXT", "texte"));
+  EXPECT_EQ(b.read("LETTRE.TXT"), "texte");
+  EXPECT_EQ(field(*r, Field::textFileName), "B:LETTRE");
+  EXPECT_TRUE(shows(r->row(4), "B:LETTRE"));
+  // After a change to drive C the offered name follows the drive.
+  auto c = run(kLoad + "{Enter}" + kDrive + "{Right}{Right}{Enter}" + kSave, onDriveA("LETTRE.TXT", "texte"));
+  EXPECT_TRUE(shows(c->row(4), "C:LETTRE"));
+}
+
+TEST_F(FileCommands, DriveLettersStayWithinAToF) {
+  auto low = run(kDrive + "{Left}{Enter}");
+  EXPECT_EQ(low->c().s.byte(Field::currentDrive), 'A');
+  auto high = run(kDrive + "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}");
+  EXPECT_EQ(high->c().s.byte(Field::currentDrive), 'F');
+  auto kept = run(kDrive + "{Right}{Esc}");
+  EXPECT_EQ(kept->c().s.byte(Field::currentDrive), 'A');
+}
+
+TEST_F(FileCommands, ReplacingAskedAndRefusedChangesNothing) {
+  b.write("OLD.TXT", "old");
+  for (const char* answer : {"N", "{Enter}"}) {
+    auto r = run("new" + kSave + "B:OLD{Enter}" + answer);
+    EXPECT_EQ(b.read("OLD.TXT"), "old");
+    EXPECT_EQ(field(*r, Field::documentTitle), "");
+  }
+  auto r = run("new" + kSave + "B:OLD{Enter}O");
+  EXPECT_EQ(b.read("OLD.TXT"), "new");
+  EXPECT_EQ(field(*r, Field::documentTitle), "OLD");
+}
+
+TEST_F(FileCommands, TheQuestionIsAskedOnTheMessageLine) {
+  b.write("OLD.TXT", "old");
+  auto r = run("new" + kSave + "B:OLD{Enter}");
+  EXPECT_TRUE(shows(r->row(0), "FICHIER EXISTANT - L'EFFACER? (O/N) :"));
+}
+
+TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheName) {
+  b.write("OLD.TXT", "old bytes");
+  auto r = run("a new text" + kSave + "B:OLD{Enter}O", [](Machine& m) { m.dos.freeSpace = 4; });
+  EXPECT_EQ(b.read("OLD.TXT"), "old bytes");
+  EXPECT_TRUE(shows(r->row(0), "PROBLEME DE DISQUE"));
+  EXPECT_EQ(field(*r, Field::documentTitle), "");
+  EXPECT_EQ(r->beeps(), 2u) << "the title line's beep and one warning";
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(b.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(FileCommands, NamesThatTryToLeaveTheDriveSaveNothing) {
+  TempFolder outside;
+  fs::path inner = outside.path() / "DRIVE";
+  fs::create_directory(inner);
+  for (const char* name : {"../OUT", "..\\OUT", "SUB/OUT", "/TMP/X", "\\OUT", "C:OUT", "OUT{^A}", "{Tab}OUT"}) {
+    RunOptions options;
+    options.setup = [&](Machine& m) { m.dos.mapDrive('B', inner); };
+    EditorRun r("text" + kSave + "B:" + name + "{Enter}", options);
+    EXPECT_TRUE(shows(r.row(0), "PROBLEME DE DISQUE")) << name;
+  }
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(outside.path())) ++entries;
+  EXPECT_EQ(entries, 1) << "only the drive's own, empty, folder";
+}
+
+TEST_F(FileCommands, TheCatalogueAndAnEmptyListChangeNothing) {
+  b.write("A.TXT", "a");
+  for (const char* leave : {"{Esc}", "{Enter}"}) {
+    auto r = run("ab" + kDrive + "{Right}{Enter}" + kCatalogue + leave);
+    EXPECT_EQ(r->text(), "ab\r");
+    EXPECT_FALSE(shows(r->row(3), "A ")) << "the list is wiped by the redraw";
+  }
+  fs::remove(b.path() / "A.TXT");
+  auto r = run("ab" + kDrive + "{Right}{Enter}" + kLoad + "{Enter}");
+  EXPECT_EQ(r->text(), "ab\r");
+  EXPECT_EQ(r->row(0).find_first_not_of(' '), std::string::npos) << "no question for an empty name";
+}
+
+TEST_F(FileCommands, DeleteAsksAndRemovesTheChosenFile) {
+  b.write("A.TXT", "a");
+  b.write("B.TXT", "b");
+  auto kept = run(kDrive + "{Right}{Enter}" + kDelete + "{Down}{Enter}{Enter}");
+  EXPECT_TRUE(fs::exists(b.path() / "B.TXT"));
+  auto r = run(kDrive + "{Right}{Enter}" + kDelete + "{Down}{Enter}");
+  EXPECT_TRUE(shows(r->row(0), "EFFACEMENT DU FICHIER ? (O/N) :"));
+  auto gone = run(kDrive + "{Right}{Enter}" + kDelete + "{Down}{Enter}O");
+  EXPECT_FALSE(fs::exists(b.path() / "B.TXT"));
+  EXPECT_TRUE(fs::exists(b.path() / "A.TXT"));
+}
+
+TEST_F(FileCommands, DeleteOnAnEmptyListEndsWithADiskProblem) {
+  auto r = run(kDrive + "{Right}{Enter}" + kDelete + "{Enter}O");
+  EXPECT_TRUE(shows(r->row(0), "PROBLEME DE DISQUE"));
+  auto esc = run(kDrive + "{Right}{Enter}" + kDelete + "{Esc}");
+  EXPECT_EQ(esc->row(0).find_first_not_of(' '), std::string::npos);
+}
+
+TEST_F(FileCommands, QuitAnsweredWithEnterKeepsRunningAndWithOEndsWithZero) {
+  auto stays = run("ab" + kQuit + "{Enter}cd");
+  EXPECT_EQ(stays->exit().reason, ExitReason::scriptEnd);
+  EXPECT_EQ(stays->text(), "abcd\r");
+  auto quits = run("ab" + kQuit + "O" + "never typed");
+  EXPECT_EQ(quits->exit().reason, ExitReason::programExit);
+  EXPECT_EQ(quits->exit().code, 0);
+  EXPECT_EQ(quits->text(), "ab\r");
+  EXPECT_EQ(quits->machine().display.mode(), 3) << "the video mode found at start";
+}
+
+TEST_F(FileCommands, TheCatalogueListStopsBeforeItOverflowsTheWorkBuffer) {
+  for (int i = 0; i < 300; ++i) b.write("NAME" + std::to_string(1000 + i) + ".TXT", "");
+  auto r = run(kDrive + "{Right}{Enter}" + kCatalogue);
+  Pos list = r->c().mem.workBuffer;
+  int names = r->machine().data.byte(list);
+  EXPECT_GT(names, 80);
+  int lineFeeds = 0;
+  Pos p = Pos(list + 1);
+  for (; r->machine().data.byte(p); ++p) lineFeeds += r->machine().data.byte(p) == 10;
+  EXPECT_EQ(lineFeeds, names);
+  EXPECT_LT(p, list + r->c().mem.workBufferSize);
+}
+
+TEST_F(FileCommands, ShortNamesNeverOverflowTheCountByte) {
+  const std::string symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (int i = 0; i < 300; ++i)
+    b.write((i < 36 ? std::string(1, symbols[i]) : std::string{symbols[i / 36], symbols[i % 36]}) + ".TXT", "");
+  auto r = run(kDrive + "{Right}{Enter}" + kCatalogue);
+  EXPECT_EQ(r->machine().data.byte(r->c().mem.workBuffer), 255);
+}
+
+}  // namespace
