@@ -81,11 +81,9 @@ constexpr BuiltInWord kWords[] = {
 }  // namespace
 
 void Settings::setText(Field f, const char* text) {
-  // A one-byte field (the drive letter) holds its character without a NUL.
-  size_t room = size(f) > 1 ? size(f) - 1u : 1u;
-  size_t n = std::min(std::strlen(text), room);
+  size_t n = std::min<size_t>(std::strlen(text), size(f) - 1u);
   for (size_t i = 0; i < n; ++i) d_.setByte(pos(f) + uint32_t(i), uint8_t(text[i]));
-  if (n < size(f)) d_.setByte(pos(f) + uint32_t(n), 0);
+  d_.setByte(pos(f) + uint32_t(n), 0);
 }
 
 void Settings::writeBuiltIns(const Edition& edition) {
@@ -113,15 +111,14 @@ void Settings::writeBuiltIns(const Edition& edition) {
 }
 
 void Settings::terminateTexts() {
-  for (const auto& t : kTexts) {
-    if (size(t.field) < 2) continue;  // the drive letter is a single byte, not a text
-    const uint8_t* text = d_.view(pos(t.field), size(t.field));
-    if (text && !std::memchr(text, 0, size(t.field))) d_.setByte(pos(t.field) + size(t.field) - 1u, 0);
-  }
-  for (Field f : {Field::documentTitle, Field::searchText, Field::replaceText, Field::pathBuffer, Field::textFileName,
-                  Field::dictionaryFileName, Field::outlineFileName, Field::menuPageLayout, Field::titleLine,
-                  Field::promptSearch}) {
+  auto terminate = [&](Field f) {
     const uint8_t* text = d_.view(pos(f), size(f));
     if (text && !std::memchr(text, 0, size(f))) d_.setByte(pos(f) + size(f) - 1u, 0);
-  }
+  };
+  for (const auto& t : kTexts) terminate(t.field);
+  // The texts without a fixed built-in content.
+  for (Field f : {Field::documentTitle, Field::searchText, Field::replaceText, Field::pathBuffer, Field::textFileName,
+                  Field::dictionaryFileName, Field::outlineFileName, Field::menuPageLayout, Field::titleLine,
+                  Field::promptSearch})
+    terminate(f);
 }
