@@ -3,6 +3,9 @@
 // cell.
 #include <gtest/gtest.h>
 
+#include "frontends/host/screen_text.h"
+#include "platform/rom_font.h"
+
 #include "screen/images.h"
 #include "support/test_machine.h"
 
@@ -95,6 +98,26 @@ TEST(StartPicture, PaintsEveryCellOfTheFile) {
     EXPECT_EQ(d.cellBits(1, 1)[i], 0x81);
     EXPECT_EQ(d.cellBits(0, 0)[i], 0);
   }
+}
+
+// The shipped picture stands on the screen during the start pause, and the
+// shipped icons in the editor's bar afterwards.
+TEST(StartPicture, ShippedPictureAndIconsAreShown) {
+  std::string atPause;
+  RunOptions options;
+  options.withData = true;
+  Machine* machine = nullptr;
+  options.setup = [&](Machine& m) {
+    machine = &m;
+    m.delay.onWait = [&](BusyLoop loop, uint32_t) {
+      if (loop == BusyLoop::startPause) atPause = screenText(machine->display, kRomFont);
+    };
+  };
+  EditorRun run("", options);
+  size_t painted = 0;
+  for (char ch : atPause.substr(atPause.size() / 2)) painted += ch == 'P';
+  EXPECT_GT(painted, 200u) << atPause;
+  for (int row = 21; row <= 24; ++row) EXPECT_NE(run.marks(row).find('P'), std::string::npos) << row;
 }
 
 }  // namespace
