@@ -1,10 +1,15 @@
 // The files menu (F6) driven through the whole editor with key scripts,
 // drive A and drive B temporary folders: load and merge, the document's
-// name, saving with its question, delete, quit, and failures.
+// name, saving with its question, delete, quit, and failures; the drive
+// change and the area loader run alone.
+#include "files/file_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "files/area_loader.h"
+#include "screen/character_screen.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"
 
@@ -26,6 +31,13 @@ std::string erase(int n) {
   return keys;
 }
 
+// The NUL-ended text of a settings field.
+std::string textOf(const Context& c, Field f) {
+  std::string s;
+  for (Pos p = c.s.pos(f); c.d.byte(p); ++p) s += char(c.d.byte(p));
+  return s;
+}
+
 class FileCommands : public testing::Test {
  protected:
   std::unique_ptr<EditorRun> run(const std::string& keys, std::function<void(Machine&)> more = {}) {
@@ -39,11 +51,7 @@ class FileCommands : public testing::Test {
     EXPECT_EQ(r->machine().data.faults(), 0u);
     return r;
   }
-  std::string field(EditorRun& r, Field f) {
-    std::string s;
-    for (Pos p = r.c().s.pos(f); r.machine().data.byte(p); ++p) s += char(r.machine().data.byte(p));
-    return s;
-  }
+  std::string field(EditorRun& r, Field f) { return textOf(r.c(), f); }
   // A setup that puts a file on drive A before the program starts.
   static std::function<void(Machine&)> onDriveA(const std::string& name, const std::string& bytes) {
     return [=](Machine& m) { std::ofstream(*m.dos.hostPath("A:" + name), std::ios::binary) << bytes; };
@@ -111,6 +119,50 @@ TEST_F(FileCommands, TheNameFollowsLoadSaveAsAndDriveChange) {
   EXPECT_TRUE(shows(c->row(4), "C:LETTRE"));
 }
 
+TEST_F(FileCommands, AMergeKeepsTheNameOfTheDocumentOpenBefore) {
+  auto r = run(kLoad + "{Down}{Enter}" + kLoad + "{Enter}N" + kSave, [](Machine& m) {
+    onDriveA("AJOUT.TXT", "ajout")(m);
+    onDriveA("LETTRE.TXT", "texte")(m);
+  });
+  EXPECT_EQ(r->text(), "ajouttexte\r");
+  EXPECT_EQ(field(*r, Field::documentTitle), "LETTRE");
+  EXPECT_TRUE(shows(r->row(1), "LETTRE"));
+  EXPECT_TRUE(shows(r->row(4), "A:LETTRE")) << "the save offers the name from before the merge";
+}
+
+TEST_F(FileCommands, NewTextDropsTheTitleButTheSaveOffersThePreviousName) {
+  const std::string kNewText = "{F1}{Up}{Enter}";
+  auto r = run(kLoad + "{Enter}" + kNewText + kSave, onDriveA("LETTRE.TXT", "texte"));
+  EXPECT_EQ(r->text(), "\r");
+  EXPECT_EQ(field(*r, Field::documentTitle), "");
+  EXPECT_FALSE(shows(r->row(1), "LETTRE")) << "the frame shows no title";
+  EXPECT_EQ(field(*r, Field::textFileName), "A:LETTRE");
+  EXPECT_TRUE(shows(r->row(4), "A:LETTRE"));
+}
+
+// Each question waits with the cursor on the column where its answer is
+// echoed.
+TEST_F(FileCommands, QuestionsWaitOnTheirAnswerColumn) {
+  b.write("OLD.TXT", "old");
+  struct Case {
+    std::string keys;
+    const char* question;
+    uint16_t column;
+  };
+  const Case cases[] = {
+      {"ab" + kDrive + "{Right}{Enter}" + kLoad + "{Enter}", "EFFACER CE QUI EXISTE DEJA ? (O/N) :", 37},
+      {kDrive + "{Right}{Enter}" + kDelete + "{Enter}", "EFFACEMENT DU FICHIER ? (O/N) :", 32},
+      {kQuit, "ETES-VOUS SUR DE QUITTER ? (O/N) : ", 36},
+      {"new" + kSave + "B:OLD{Enter}", "FICHIER EXISTANT - L'EFFACER? (O/N) :", 36},
+  };
+  for (const Case& k : cases) {
+    auto r = run(k.keys);
+    EXPECT_EQ(r->row(0).rfind(k.question, 0), 0u) << k.question;
+    EXPECT_EQ(screenRow(r->c()), 0) << k.question;
+    EXPECT_EQ(screenColumn(r->c()), k.column) << k.question;
+  }
+}
+
 TEST_F(FileCommands, DriveLettersStayWithinAToF) {
   auto low = run(kDrive + "{Left}{Enter}");
   EXPECT_EQ(low->c().s.byte(Field::currentDrive), 'A');
@@ -118,6 +170,56 @@ TEST_F(FileCommands, DriveLettersStayWithinAToF) {
   EXPECT_EQ(high->c().s.byte(Field::currentDrive), 'F');
   auto kept = run(kDrive + "{Right}{Esc}");
   EXPECT_EQ(kept->c().s.byte(Field::currentDrive), 'A');
+}
+
+// The remembered names that carry a drive follow the new drive; an empty
+// one stays empty.
+TEST(DriveCommand, TheRememberedNamesFollowTheNewDrive) {
+  EngineRig rig;
+  Context& c = rig.c();
+  c.s.setText(Field::textFileName, "A:LETTRE");
+  c.s.setText(Field::dictionaryFileName, "B:LEXIQUE");
+  c.s.setText(Field::outlineFileName, "");
+  ASSERT_TRUE(rig.run("{Right}{Right}{Enter}", driveCommand));
+  EXPECT_EQ(c.s.byte(Field::currentDrive), 'C');
+  EXPECT_EQ(textOf(c, Field::textFileName), "C:LETTRE");
+  EXPECT_EQ(textOf(c, Field::dictionaryFileName), "C:LEXIQUE");
+  EXPECT_EQ(textOf(c, Field::outlineFileName), "");
+}
+
+// A whole file read into an area: the bytes below the limit, the NUL after
+// them, "PLUS DE PLACE" only when a byte is left over.
+TEST(LoadIntoArea, FillsUpToTheLimitAndReportsOnlyWhatIsLeftOver) {
+  struct Case {
+    size_t fileSize;
+    size_t stored;
+    bool noRoom;
+  };
+  constexpr uint16_t kRoom = 100;
+  for (Case k :
+       {Case{0, 0, false}, Case{99, 99, false}, Case{100, 100, false}, Case{101, 100, true}, Case{5000, 100, true}}) {
+    EngineRig rig;
+    Context& c = rig.c();
+    std::ofstream(*c.m.dos.hostPath("A:AREA.BIN"), std::ios::binary) << std::string(k.fileSize, 'x');
+    Pos start = c.mem.workBuffer;
+    c.d.fill(start, kRoom + 1u, 0xEE);
+    c.s.setWord(Field::messageShown, 0);
+    uint32_t beeps = rig.beeps();
+    Pos nul = loadIntoArea(c, placeName(c, "A:AREA.BIN"), start, Pos(start + kRoom));
+    EXPECT_EQ(nul, start + k.stored) << k.fileSize;
+    EXPECT_EQ(c.d.byte(nul), 0) << k.fileSize;
+    if (k.stored > 0) {
+      EXPECT_EQ(c.d.byte(nul - 1u), 'x') << k.fileSize;
+    }
+    EXPECT_EQ(rig.beeps() - beeps, k.noRoom ? 1u : 0u) << k.fileSize;
+    EXPECT_EQ(c.s.flag(Field::messageShown), k.noRoom) << k.fileSize;
+  }
+  EngineRig rig;
+  uint32_t beeps = rig.beeps();
+  EXPECT_EQ(loadIntoArea(rig.c(), placeName(rig.c(), "A:MISSING.BIN"), rig.c().mem.workBuffer,
+                         Pos(rig.c().mem.workBuffer + kRoom)),
+            0);
+  EXPECT_EQ(rig.beeps(), beeps) << "no message for a file that cannot be opened";
 }
 
 TEST_F(FileCommands, ReplacingAskedAndRefusedChangesNothing) {

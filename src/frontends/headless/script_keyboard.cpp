@@ -1,6 +1,7 @@
 #include "frontends/headless/script_keyboard.h"
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "frontends/host/framebuffer_image.h"
@@ -22,15 +23,40 @@ Keystroke ScriptKeyboard::readKeystroke() {
 }
 
 namespace {
+
+// The disk-error box retries until its cause is removed, and a headless
+// pause is instant with no key read: a drive folder that stays missing (or
+// a printer that stays out of paper) would never let the run go on. After
+// this many boxes in a row with no key read between them, the run stops.
+constexpr int kMostDiskErrorsInARow = 50;
+constexpr int kStuckExitCode = 3;
+
 class Headless : public FrontEnd {
  public:
   explicit Headless(KeyScript script, const uint8_t* glyphs) : keyboard_(std::move(script), glyphs) {}
   Keyboard& keyboard() override { return keyboard_; }
-  void attach(Machine& m) override { keyboard_.attach(m); }
+  void attach(Machine& m) override {
+    keyboard_.attach(m);
+    m.delay.onWait = [this](BusyLoop loop, uint32_t) {
+      if (loop == BusyLoop::diskErrorPause) countDiskError();
+    };
+  }
 
  private:
+  void countDiskError() {
+    if (keyboard_.keysRead() != keysAtLastError_) diskErrorsInARow_ = 0;
+    keysAtLastError_ = keyboard_.keysRead();
+    if (++diskErrorsInARow_ < kMostDiskErrorsInARow) return;
+    std::cerr << "headless run stopped: the disk-error box came back " << kMostDiskErrorsInARow
+              << " times in a row (a drive folder missing, or the printer not ready)\n";
+    throw HostExit{ExitReason::scriptEnd, kStuckExitCode};
+  }
+
   ScriptKeyboard keyboard_;
+  size_t keysAtLastError_ = 0;
+  int diskErrorsInARow_ = 0;
 };
+
 }  // namespace
 
 std::unique_ptr<FrontEnd> makeHeadless(const HostOptions& options, std::string& error) {
