@@ -15,7 +15,7 @@ void KeyEvents::keyDown(const SDL_KeyboardEvent& key, std::deque<Keystroke>& out
     altValue_ = 0;
   }
   KeyAction action = mapKey(key.keysym.scancode, key.keysym.sym, key.keysym.mod);
-  dropText_ = action.kind != KeyAction::text;
+  if (action.kind != KeyAction::modifier) dropText_ = action.kind != KeyAction::text;
   if (action.kind == KeyAction::keystroke) out.push_back(action.key);
   if (action.kind == KeyAction::keypadDigit) {
     altNumber_ = true;

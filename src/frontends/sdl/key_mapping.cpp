@@ -110,6 +110,9 @@ std::optional<uint8_t> pcScanCode(SDL_Scancode scancode) {
 }
 
 KeyAction mapKey(SDL_Scancode scancode, SDL_Keycode sym, uint16_t modifiers) {
+  if ((scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) || scancode == SDL_SCANCODE_MODE ||
+      scancode == SDL_SCANCODE_CAPSLOCK || scancode == SDL_SCANCODE_NUMLOCKCLEAR || scancode == SDL_SCANCODE_SCROLLLOCK)
+    return {KeyAction::modifier};
   bool shift = modifiers & KMOD_SHIFT;
   bool ctrl = modifiers & KMOD_CTRL;
   bool alt = modifiers & KMOD_LALT;

@@ -20,7 +20,8 @@ struct KeyAction {
     keystroke,    // the BIOS keystroke `key`
     keypadDigit,  // `digit` of an Alt + numeric keypad number
     text,         // a character key: its text input gives the character
-    ignored,      // nothing on the PC (a lone modifier, an unknown combination)
+    modifier,     // Shift, Ctrl, Alt or a lock key alone: nothing yet
+    ignored,      // a combination that gives nothing on the PC
   } kind;
   Keystroke key{};
   uint8_t digit = 0;
