@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "app/edition.h"
+#include "app/settings.h"
 #include "editeur_runs.h"
 #include "processes.h"
 #include "x_session.h"
@@ -33,6 +35,17 @@ size_t differences(const WindowImage& a, const WindowImage& b) {
   size_t n = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
   return n;
+}
+
+// A settings file of built-in values whose document has a name.
+std::string settingsNaming(const char* document) {
+  DataSpace data;
+  const Edition& edition = edition102();
+  Settings settings(data, *edition.layout, edition.memory.settings);
+  settings.writeBuiltIns(edition);
+  settings.setText(Field::documentTitle, document);
+  const uint8_t* bytes = data.view(settings.base(), settings.recordSize());
+  return {reinterpret_cast<const char*>(bytes), settings.recordSize()};
 }
 
 class Window : public testing::Test {
@@ -113,6 +126,15 @@ TEST_F(Window, KeysTypedOnTheKeyboardReachTheProgram) {
   HeadlessScreen headless =
       runHeadless("Bonjour été à l'île, ça va ? oui{Enter}où{Up}{Right}{Right}{Right}{Bksp}{F5}{Down}{Right}{C-Left}{Alt-135}{End}è");
   expectWindowShows(expectedWindow(headless, 1, 640, 400, 0, 0), "window-typed");
+}
+
+TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
+  work_.write("REGLAGE.VAR", settingsNaming("LETTRE"));
+  auto editeur = start({});
+  ASSERT_TRUE(window_);
+  std::string title;
+  EXPECT_TRUE(eventually([&] { return (title = x_->title(*window_)) == "editeur - LETTRE"; }, seconds(10)))
+      << title;
 }
 
 TEST_F(Window, ResizedWindowKeepsTheScreenWholeAndCentred) {

@@ -180,7 +180,9 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
 
 void SdlFrontEnd::showTitle() {
   std::string document = view_.documentTitle ? view_.documentTitle() : "";
-  std::string title = document.empty() ? view_.name : view_.name + " \u2014 " + document;
+  // A plain hyphen: X window titles set from the C locale cannot carry
+  // every character.
+  std::string title = document.empty() ? view_.name : view_.name + " - " + document;
   if (title == title_) return;
   title_ = title;
   SDL_SetWindowTitle(window_, title.c_str());

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -54,8 +55,9 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
  private:
   // Takes one input that curses holds; false when it holds none.
   bool readInput(std::optional<Keystroke>& key);
-  // Waits for input or a stop signal; with a timeout, at most that long.
-  void waitForInput(int timeoutMs);
+  // Waits for input, a resize or a stop signal; a terminal that went away
+  // ends the program as a hang-up does.
+  void waitForInput();
   void pause(std::chrono::milliseconds duration);
   void close();
 
@@ -140,9 +142,10 @@ bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
   return true;
 }
 
-void TerminalFrontEnd::waitForInput(int timeoutMs) {
+void TerminalFrontEnd::waitForInput() {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-  poll(fds, 2, timeoutMs);  // a resize interrupts it too
+  poll(fds, 2, -1);  // the resize signal interrupts it
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
   char drain[16];
   while (read(wakePipe_[0], drain, sizeof drain) > 0) {
   }
@@ -161,7 +164,7 @@ Keystroke TerminalFrontEnd::readKeystroke() {
     }
     screen_->draw(machine_->display, resized_);
     resized_ = false;
-    waitForInput(-1);
+    waitForInput();
   }
 }
 
@@ -174,6 +177,7 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
     resized_ = false;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
+    // Keys typed meanwhile wait in the terminal, as in the BIOS buffer.
     pollfd fd{wakePipe_[0], POLLIN, 0};
     poll(&fd, 1, int(left.count()));
   }
