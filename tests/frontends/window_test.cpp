@@ -107,26 +107,59 @@ TEST_P(WindowScale, ShowsTheHeadlessScreenScaled) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, WindowScale, testing::Values(1, 2));
 
-TEST_F(Window, KeysTypedOnTheKeyboardReachTheProgram) {
-  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+// Keys typed on the X keyboard of a layout, and the key script that types
+// the same.
+struct Typing {
+  const char* layout;
+  std::vector<std::vector<std::string>> xdotool;
+  const char* keys;
+};
+
+const std::vector<std::string> kEditing = {"key", "--delay", "30", "Up", "Right", "Right", "Right",
+                                           "BackSpace", "F5", "Down", "Right", "ctrl+Left"};
+const Typing kTypings[] = {
+    {"fr",
+     {{"type", "--delay", "30", "Bonjour été à l'école, ça va ? oui, quoi"},
+      {"key", "--delay", "30", "dead_circumflex", "e", "dead_diaeresis", "i", "Return"},
+      {"type", "où"},
+      kEditing,
+      {"keydown", "Alt_L"},
+      {"key", "--delay", "30", "KP_1", "KP_3", "KP_5"},
+      {"keyup", "Alt_L"},
+      {"key", "End"},
+      {"type", "è"}},
+     "Bonjour été à l'école, ça va ? oui, quoiêï{Enter}où{Up}{Right}{Right}{Right}{Bksp}{F5}{Down}{Right}{C-Left}"
+     "{Alt-135}{End}è"},
+    {"us",
+     {{"type", "--delay", "30", "Hello, world? Quiz [x] {a}"},
+      {"key", "Return"},
+      {"type", "ok"},
+      kEditing,
+      {"keydown", "Alt_L"},
+      {"key", "--delay", "30", "KP_1", "KP_3", "KP_0"},
+      {"keyup", "Alt_L"},
+      {"key", "End"},
+      {"type", "z"}},
+     "Hello, world? Quiz [x] {{a}{Enter}ok{Up}{Right}{Right}{Right}{Bksp}{F5}{Down}{Right}{C-Left}{Alt-130}{End}z"},
+};
+
+class WindowLayout : public Window, public testing::WithParamInterface<Typing> {};
+
+TEST_P(WindowLayout, KeysTypedOnTheKeyboardReachTheProgram) {
+  if (!onPath("xdotool") || !onPath("setxkbmap")) GTEST_SKIP() << "xdotool or setxkbmap is not installed";
+  const Typing& typing = GetParam();
+  ASSERT_TRUE(x_->setLayout(typing.layout));
   auto editeur = start({"--scale=1"});
   ASSERT_TRUE(window_);
   EXPECT_EQ(x_->title(*window_), "editeur");
   x_->focus(*window_);
-  // Characters the X keyboard lacks come through text input alone.
-  xdotool({"type", "--delay", "30", "Bonjour été à l'île, ça va ? oui"});
-  xdotool({"key", "Return"});
-  xdotool({"type", "--delay", "30", "où"});
-  xdotool({"key", "--delay", "30", "Up", "Right", "Right", "Right", "BackSpace", "F5", "Down", "Right", "ctrl+Left"});
-  xdotool({"keydown", "Alt_L"});
-  xdotool({"key", "--delay", "30", "KP_1", "KP_3", "KP_5"});
-  xdotool({"keyup", "Alt_L"});
-  xdotool({"key", "End"});
-  xdotool({"type", "è"});
-  HeadlessScreen headless =
-      runHeadless("Bonjour été à l'île, ça va ? oui{Enter}où{Up}{Right}{Right}{Right}{Bksp}{F5}{Down}{Right}{C-Left}{Alt-135}{End}è");
-  expectWindowShows(expectedWindow(headless, 1, 640, 400, 0, 0), "window-typed");
+  for (const auto& command : typing.xdotool) xdotool(command);
+  expectWindowShows(expectedWindow(runHeadless(typing.keys), 1, 640, 400, 0, 0),
+                    std::string("window-typed-") + typing.layout);
 }
+
+std::string layoutName(const testing::TestParamInfo<Typing>& typing) { return typing.param.layout; }
+INSTANTIATE_TEST_SUITE_P(Layouts, WindowLayout, testing::ValuesIn(kTypings), layoutName);
 
 TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
   work_.write("REGLAGE.VAR", settingsNaming("LETTRE"));

@@ -26,9 +26,10 @@ XSession::XSession(int width, int height) {
   if (!onPath("Xvfb")) return;
   int fds[2];
   if (pipe(fds) != 0) return;
-  // Xvfb picks a free display and writes its number on descriptor 3.
+  // Xvfb picks a free display and writes its number on descriptor 3. It
+  // keeps its keyboard layout when a client leaves (-noreset).
   server_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
+      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-noreset", "-screen", "0",
                                std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
       std::vector<std::string>{}, "", fds[1]);
   ::close(fds[1]);
@@ -47,6 +48,12 @@ XSession::XSession(int width, int height) {
 XSession::~XSession() {
   if (display_) XCloseDisplay(display_);
   if (server_) server_->signal(SIGTERM), server_->wait(std::chrono::seconds(5));
+}
+
+bool XSession::setLayout(const std::string& layout) {
+  int status = -1;
+  ::capture({"setxkbmap", "-display", name_, layout}, &status);
+  return status == 0;
 }
 
 std::string XSession::title(unsigned long window) {

@@ -28,6 +28,9 @@ class XSession {
   // The DISPLAY value for the programs started on it.
   const std::string& name() const { return name_; }
 
+  // Sets the keyboard layout ("us", "fr") with setxkbmap; false when that
+  // cannot be done.
+  bool setLayout(const std::string& layout);
   // The shown top-level window whose title begins with `title`.
   std::optional<unsigned long> findWindow(const std::string& title);
   std::string title(unsigned long window);
