@@ -2,25 +2,16 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/sdl/sdl_front_end.h"
 #include "frontends/terminal/terminal_front_end.h"
-
-namespace {
-// Only a window system counts as a display: a video driver that would take
-// over the console (or a remote machine's screen) is never chosen alone.
-bool displayNamed() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-}  // namespace
 
 std::unique_ptr<FrontEnd> makeFrontEnd(const HostOptions& options, std::string& error) {
   if (options.front == "headless") return makeHeadless(options, error);
   if (options.front == "sdl") return makeSdlFrontEnd(options, error);
   if (options.front == "terminal") return makeTerminalFrontEnd(options, error);
   std::string windowError;
-  if (displayNamed())
-    if (auto window = makeSdlFrontEnd(options, windowError)) return window;
+  if (auto window = makeSdlFrontEnd(options, windowError, true)) return window;
   if (isatty(STDIN_FILENO)) return makeTerminalFrontEnd(options, error);
   if (!options.keysPath.empty()) return makeHeadless(options, error);
   error = "no display can be opened" + (windowError.empty() ? "" : " (" + windowError + ")") +

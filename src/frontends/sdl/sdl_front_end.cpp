@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <deque>
 #include <optional>
 
@@ -19,7 +20,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
  public:
   SdlFrontEnd(const HostOptions& options, KeyScript script);
   ~SdlFrontEnd() override;
-  bool open(std::string& error);
+  bool open(bool desktopOnly, std::string& error);
 
   Keyboard& keyboard() override { return *this; }
   void attach(Machine& machine, const ProgramView& view) override;
@@ -68,7 +69,23 @@ SdlFrontEnd::~SdlFrontEnd() {
   if (sdlStarted_) SDL_Quit();
 }
 
-bool SdlFrontEnd::open(std::string& error) {
+// The video drivers of the desktops the environment names, in SDL's order.
+std::string desktopDrivers() {
+  std::string drivers;
+  if (std::getenv("DISPLAY")) drivers = "x11";
+  if (std::getenv("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
+  if (desktopOnly) {
+    std::string drivers = desktopDrivers();
+    if (drivers.empty()) {
+      error = "DISPLAY and WAYLAND_DISPLAY are not set";
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   // The watcher must exist before SDL starts its threads, so that they all
   // leave the stop signals to it.
   signals_.emplace([this] {
@@ -83,6 +100,12 @@ bool SdlFrontEnd::open(std::string& error) {
     return false;
   }
   sdlStarted_ = true;
+  // SDL's last resorts draw nowhere anyone can see.
+  std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    error = "cannot open a window: no display";
+    return false;
+  }
   uint32_t events = SDL_RegisterEvents(2);
   quietEvent_ = events + 1;
   wakeEvent_ = events;
@@ -214,10 +237,10 @@ void SdlFrontEnd::present() {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> makeSdlFrontEnd(const HostOptions& options, std::string& error) {
+std::unique_ptr<FrontEnd> makeSdlFrontEnd(const HostOptions& options, std::string& error, bool desktopOnly) {
   KeyScript script;
   if (!loadKeyScript(options, script, error)) return nullptr;
   auto frontEnd = std::make_unique<SdlFrontEnd>(options, std::move(script));
-  if (!frontEnd->open(error)) return nullptr;
+  if (!frontEnd->open(desktopOnly, error)) return nullptr;
   return frontEnd;
 }

@@ -5,4 +5,7 @@
 
 #include "frontends/host/front_end.h"
 
-std::unique_ptr<FrontEnd> makeSdlFrontEnd(const HostOptions& options, std::string& error);
+// With desktopOnly, only a window system named by the environment (DISPLAY,
+// WAYLAND_DISPLAY) will do, never a video driver that takes over the
+// console; the choice by default asks for that.
+std::unique_ptr<FrontEnd> makeSdlFrontEnd(const HostOptions& options, std::string& error, bool desktopOnly = false);
