@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <optional>
@@ -36,7 +38,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   int scale_;
   bool fullscreen_;
   ScriptKeyboard script_;
-  uint32_t wakeEvent_ = 0;  // posted by the stop-signal watcher
+  std::atomic<uint32_t> wakeEvent_{0};  // posted by the stop-signal watcher
   uint32_t quietEvent_ = 0;
   std::optional<StopSignals> signals_;
   bool sdlStarted_ = false;
@@ -91,7 +93,7 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   signals_.emplace([this] {
     SDL_Event e{};
     e.type = wakeEvent_;
-    if (wakeEvent_) SDL_PushEvent(&e);
+    if (e.type) SDL_PushEvent(&e);
   });
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -115,7 +117,9 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
 
   int scale = scale_;
   SDL_Rect usable;
-  if (!scale) scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? scaleToFit(usable.w, usable.h - 48, exactAspect_) : 1;
+  const int titleBar = 48;  // room left for the window's decorations
+  if (!scale && SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = scaleToFit(usable.w, usable.h - titleBar, exactAspect_);
+  scale = std::max(scale, 1);
   ScreenSize base = baseScreenSize(exactAspect_);
   uint32_t flags = SDL_WINDOW_RESIZABLE | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, base.w * scale, base.h * scale, flags);
@@ -177,8 +181,12 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostExit{ExitReason::windowClosed, 0};
       stale_ = true;
       return;
+    case SDL_RENDER_DEVICE_RESET:  // the texture went with the device
+      SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      stale_ = true;
+      return;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
       stale_ = true;
       return;
     case SDL_KEYDOWN:
