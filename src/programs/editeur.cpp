@@ -1,5 +1,8 @@
 // editeur: the word processor, edition 1.02.
 #include "app/startup.h"
+#include "frontends/front_ends.h"
 #include "frontends/host/run_host.h"
 
-int main(int argc, char** argv) { return runHost(argc, argv, {edition102(), [](Context& c) { startEditor(c); }}); }
+int main(int argc, char** argv) {
+  return runHost(argc, argv, {edition102(), [](Context& c) { startEditor(c); }}, makeFrontEnd);
+}

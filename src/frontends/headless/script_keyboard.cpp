@@ -8,18 +8,43 @@
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
-Keystroke ScriptKeyboard::readKeystroke() {
+bool ScriptKeyboard::next(Keystroke& key) {
   while (next_ < script_.items.size()) {
     const ScriptItem& item = script_.items[next_++];
     if (!item.isCapture) {
       ++keysRead_;
-      return item.key;
+      key = item.key;
+      return true;
     }
     const auto& capture = item.capture;
     if (machine_ && capture.kind == CaptureDirective::screenText) writeScreenText(*machine_, glyphs_, capture.path);
     if (machine_ && capture.kind == CaptureDirective::screenshot) writePng(machine_->display, capture.path);
   }
+  return false;
+}
+
+Keystroke ScriptKeyboard::readKeystroke() {
+  Keystroke key;
+  if (next(key)) return key;
   throw HostExit{ExitReason::scriptEnd, 0};
+}
+
+bool loadKeyScript(const HostOptions& options, KeyScript& script, std::string& error) {
+  std::string text;
+  if (!options.keysPath.empty()) {
+    std::ifstream in(options.keysPath, std::ios::binary);
+    if (!in) {
+      error = "cannot read the key script " + options.keysPath;
+      return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  script = parseKeyScript(text);
+  if (!script.error.empty()) {
+    error = options.keysPath + ": " + script.error;
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -35,8 +60,8 @@ class Headless : public FrontEnd {
  public:
   explicit Headless(KeyScript script, const uint8_t* glyphs) : keyboard_(std::move(script), glyphs) {}
   Keyboard& keyboard() override { return keyboard_; }
-  void attach(Machine& m) override {
-    keyboard_.attach(m);
+  void attach(Machine& m, const ProgramView& view) override {
+    keyboard_.attach(m, view.glyphs);
     m.delay.onWait = [this](BusyLoop loop, uint32_t) {
       if (loop == BusyLoop::diskErrorPause) countDiskError();
     };
@@ -60,19 +85,11 @@ class Headless : public FrontEnd {
 }  // namespace
 
 std::unique_ptr<FrontEnd> makeHeadless(const HostOptions& options, std::string& error) {
-  std::string text;
-  if (!options.keysPath.empty()) {
-    std::ifstream in(options.keysPath, std::ios::binary);
-    if (!in) {
-      error = "cannot read the key script " + options.keysPath;
-      return nullptr;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  KeyScript script = parseKeyScript(text);
-  if (!script.error.empty()) {
-    error = options.keysPath + ": " + script.error;
+  if (!options.front.empty() && options.front != "headless") {
+    error = "the " + options.front + " front-end is not available here";
     return nullptr;
   }
+  KeyScript script;
+  if (!loadKeyScript(options, script, error)) return nullptr;
   return std::make_unique<Headless>(std::move(script), kRomFont);
 }

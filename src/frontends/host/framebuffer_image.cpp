@@ -9,13 +9,15 @@ uint32_t cgaColour(uint8_t index) {
   return kColours[index & 15];
 }
 
-uint32_t pixelColour(const Display& display, uint8_t value) {
-  if (display.mode() != 4) return value ? 0xFFFFFF : 0x000000;
+uint8_t pixelCgaIndex(const Display& display, uint8_t value) {
+  if (display.mode() != 4) return value ? 15 : 0;
   // Palette 0: green, red, brown over the background colour; palette 1:
   // cyan, magenta, white.
   static const uint8_t kPalettes[2][3] = {{2, 4, 6}, {3, 5, 7}};
-  return value ? cgaColour(kPalettes[display.palette()][value - 1]) : cgaColour(display.background());
+  return value ? kPalettes[display.palette()][value - 1] : display.background();
 }
+
+uint32_t pixelColour(const Display& display, uint8_t value) { return cgaColour(pixelCgaIndex(display, value)); }
 
 std::vector<uint32_t> framebufferPixels(const Display& display) {
   int width = display.pixelWidth();

@@ -9,6 +9,8 @@
 
 // The RGB value (0xRRGGBB) of one of the 16 CGA colours.
 uint32_t cgaColour(uint8_t index);
+// The CGA colour (0-15) of a pixel value in the display's current mode.
+uint8_t pixelCgaIndex(const Display& display, uint8_t value);
 // The RGB value of a pixel value in the display's current mode.
 uint32_t pixelColour(const Display& display, uint8_t value);
 // Pixels row by row, display.pixelWidth() x 200.

@@ -2,22 +2,31 @@
 // on the machine for sound and time.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "frontends/host/host_options.h"
 #include "platform/machine.h"
 
+// What a front-end may show of the running program besides its screen.
+struct ProgramView {
+  std::string name;                            // "editeur"
+  std::function<std::string()> documentTitle;  // UTF-8; empty while the document has no name
+  const uint8_t* glyphs;                       // the table screen cells are read against
+};
+
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
   virtual Keyboard& keyboard() = 0;
   // Called once the machine exists: hook the speaker and the delays.
-  virtual void attach(Machine&) {}
+  virtual void attach(Machine&, const ProgramView&) {}
   // Called when the program has stopped, before the host's own outputs.
   virtual void finish(Machine&, const HostExit&) {}
 };
 
-// The front-end named by the options (or the default one); nothing, with
-// error set, when it cannot be had.
-std::unique_ptr<FrontEnd> makeFrontEnd(const HostOptions& options, std::string& error);
+// Makes the front-end the options ask for; nothing, with error set, when it
+// cannot be had.
+using FrontEndFactory = std::unique_ptr<FrontEnd> (*)(const HostOptions& options, std::string& error);

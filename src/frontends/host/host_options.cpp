@@ -20,7 +20,7 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
     // "--name value" is accepted as well as "--name=value".
     if (arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos && i + 1 < argc &&
         (arg == "--front" || arg == "--keys" || arg == "--screen" || arg == "--shot" || arg == "--glyphs" || arg == "--printer" ||
-         arg == "--drive" || arg == "--data-dir" || arg == "--scale"))
+         arg == "--drive" || arg == "--data-dir" || arg == "--scale" || arg == "--aspect"))
       arg += std::string("=") + argv[++i];
     if (arg == "--help" || arg == "-h") {
       o.help = true;
@@ -47,7 +47,11 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
         return std::nullopt;
       }
       o.scale = v[0] - '0';
-    } else if (arg == "--aspect=4:3") {
+    } else if (value(arg, "--aspect", v)) {
+      if (v != "4:3") {
+        error = "--aspect wants 4:3 (the doubled rows are the default)";
+        return std::nullopt;
+      }
       o.exactAspect = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
@@ -63,20 +67,29 @@ std::string hostUsage(const std::string& program) {
   return "usage: " + program + " [options]\n"
          "\n"
          "  --front=sdl|terminal|headless  how the screen is shown; by default a window when a\n"
-         "                                 display can be opened, else the terminal\n"
-         "  --keys=SCRIPT                  headless: read the keys from a key script\n"
-         "  --screen=OUT.txt               headless: write the final screen as text\n"
-         "  --shot=OUT.png                 headless: write the final screen as a PNG image\n"
+         "                                 display can be opened, else the terminal when standard\n"
+         "                                 input is one, else headless when --keys is given\n"
+         "  --keys=SCRIPT                  type the keys of a key script first; headless runs stop\n"
+         "                                 at its end, the window and the terminal go on with the\n"
+         "                                 keyboard\n"
+         "  --screen=OUT.txt               write the final screen as text\n"
+         "  --shot=OUT.png                 write the final screen as a PNG image\n"
          "  --printer=OUT.bin              write the bytes sent to the printer to a file\n"
          "  --glyphs=FILE                  offer a resident 2048-byte glyph table\n"
          "  --drive=X=FOLDER               drive X (A to F) is that folder; A is the\n"
          "                                 working directory unless given\n"
          "  --data-dir=FOLDER              where the programs' own files are found when the\n"
          "                                 working directory lacks them\n"
-         "  --scale=N                      window: N times the 640x200 pixels (rows doubled)\n"
-         "  --aspect=4:3                   window: exact 4:3 shape instead of doubled rows\n"
+         "  --scale=N                      window: N times 640x400, each pixel row shown twice\n"
+         "                                 (1 to 8; by default the largest that fits the desktop)\n"
+         "  --aspect=4:3                   window: exact 4:3 shape (640x480 a step) instead\n"
          "  --fullscreen                   window: start full screen (F11 toggles)\n"
          "  --help                         this text\n"
+         "\n"
+         "In the window, left Alt is the PC's Alt (hold it and type digits on the numeric\n"
+         "keypad to type that character); right Alt is the layout's AltGr. The terminal needs\n"
+         "80x25 characters (40x25 in the 40-column mode). Ctrl+C and the other Ctrl letters\n"
+         "are keys of the program; SIGINT, SIGTERM and SIGHUP end it, putting the terminal back.\n"
          "\n"
          "Key scripts are UTF-8 text: characters are typed as themselves; {Enter} {Esc} {Bksp}\n"
          "{Tab} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del} {C-Left}\n"

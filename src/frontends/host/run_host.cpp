@@ -4,8 +4,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "frontends/host/cp437.h"
 #include "frontends/host/framebuffer_image.h"
-#include "frontends/host/front_end.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
@@ -19,9 +19,25 @@ bool readFile(const std::string& path, std::string& out) {
   return true;
 }
 
+// The NUL-terminated name in the settings record's documentTitle field.
+std::function<std::string()> documentTitle(Machine& machine, const Edition& edition) {
+  Settings settings(machine.data, *edition.layout, edition.memory.settings);
+  Pos at = settings.pos(Field::documentTitle);
+  uint16_t size = settings.size(Field::documentTitle);
+  return [&machine, at, size] {
+    std::string title;
+    for (uint16_t i = 0; i < size; ++i) {
+      uint8_t b = machine.data.byte(at + i);
+      if (b == 0) break;
+      title += utf8(cp437ToUnicode(b));
+    }
+    return title;
+  };
+}
+
 }  // namespace
 
-int runHost(int argc, char** argv, const Program& program) {
+int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
   if (!options) {
@@ -50,7 +66,7 @@ int runHost(int argc, char** argv, const Program& program) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
     screenGlyphs = reinterpret_cast<const uint8_t*>(glyphs.data());
   }
-  frontEnd->attach(machine);
+  frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs});
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
     Context context(machine, program.edition);

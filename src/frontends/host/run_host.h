@@ -3,10 +3,13 @@
 #pragma once
 
 #include "app/context.h"
+#include "frontends/headless/script_keyboard.h"
 
 struct Program {
   const Edition& edition;
   void (*start)(Context&);
 };
 
-int runHost(int argc, char** argv, const Program& program);
+// The programs pass the choice of every front-end; tests that link no
+// window or terminal get the headless one alone.
+int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd = makeHeadless);

@@ -1,0 +1,8 @@
+// The choice among the front-ends: the one named by --front, else a window
+// when a display can be opened, else the terminal when standard input is
+// one, else headless when a key script is given.
+#pragma once
+
+#include "frontends/host/front_end.h"
+
+std::unique_ptr<FrontEnd> makeFrontEnd(const HostOptions& options, std::string& error);

@@ -1,0 +1,254 @@
+#include "frontends/sdl/sdl_front_end.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <optional>
+
+#include "frontends/headless/script_keyboard.h"
+#include "frontends/host/framebuffer_image.h"
+#include "frontends/host/real_time.h"
+#include "frontends/host/stop_signals.h"
+#include "frontends/sdl/beep_tone.h"
+#include "frontends/sdl/key_events.h"
+#include "frontends/sdl/screen_fit.h"
+
+namespace {
+
+class SdlFrontEnd : public FrontEnd, public Keyboard {
+ public:
+  SdlFrontEnd(const HostOptions& options, KeyScript script);
+  ~SdlFrontEnd() override;
+  bool open(bool desktopOnly, std::string& error);
+
+  Keyboard& keyboard() override { return *this; }
+  void attach(Machine& machine, const ProgramView& view) override;
+  Keystroke readKeystroke() override;
+
+ private:
+  void pause(std::chrono::milliseconds duration);
+  void handle(const SDL_Event& event);
+  void present();
+  void showTitle();
+
+  bool exactAspect_;
+  int scale_;
+  bool fullscreen_;
+  ScriptKeyboard script_;
+  std::atomic<uint32_t> wakeEvent_{0};  // posted by the stop-signal watcher
+  uint32_t quietEvent_ = 0;
+  std::optional<StopSignals> signals_;
+  bool sdlStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  std::optional<BeepTone> beep_;
+  KeyEvents keyEvents_;
+  std::deque<Keystroke> keys_;  // typed ahead, as in the BIOS buffer
+  Machine* machine_ = nullptr;
+  ProgramView view_;
+  uint32_t shownVersion_ = 0;
+  bool stale_ = true;  // the window needs drawing whatever the framebuffer did
+  std::string title_;
+};
+
+SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
+    : exactAspect_(options.exactAspect),
+      scale_(options.scale),
+      fullscreen_(options.fullscreen),
+      script_(std::move(script), nullptr) {}
+
+SdlFrontEnd::~SdlFrontEnd() {
+  signals_.reset();
+  beep_.reset();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+// The video drivers of the desktops the environment names, in SDL's order.
+std::string desktopDrivers() {
+  std::string drivers;
+  if (std::getenv("DISPLAY")) drivers = "x11";
+  if (std::getenv("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
+  if (desktopOnly) {
+    std::string drivers = desktopDrivers();
+    if (drivers.empty()) {
+      error = "DISPLAY and WAYLAND_DISPLAY are not set";
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  // The watcher must exist before SDL starts its threads, so that they all
+  // leave the stop signals to it.
+  signals_.emplace([this] {
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    if (e.type) SDL_PushEvent(&e);
+  });
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+  // SDL's last resorts draw nowhere anyone can see.
+  std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    error = "cannot open a window: no display";
+    return false;
+  }
+  uint32_t events = SDL_RegisterEvents(2);
+  quietEvent_ = events + 1;
+  wakeEvent_ = events;
+  beep_.emplace(quietEvent_);
+  for (uint32_t type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
+    SDL_EventState(type, SDL_IGNORE);
+
+  int scale = scale_;
+  SDL_Rect usable;
+  const int titleBar = 48;  // room left for the window's decorations
+  if (!scale && SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = scaleToFit(usable.w, usable.h - titleBar, exactAspect_);
+  scale = std::max(scale, 1);
+  ScreenSize base = baseScreenSize(exactAspect_);
+  uint32_t flags = SDL_WINDOW_RESIZABLE | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, base.w * scale, base.h * scale, flags);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 160, 100);
+  SDL_StartTextInput();
+  return true;
+}
+
+void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
+  machine_ = &machine;
+  view_ = view;
+  script_.attach(machine, view.glyphs);
+  machine.speaker.onBeep = [this] { beep_->play(); };
+  machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
+  showTitle();
+}
+
+Keystroke SdlFrontEnd::readKeystroke() {
+  Keystroke key;
+  if (script_.next(key)) return key;
+  for (;;) {
+    signals_->stopIfReceived();
+    if (!keys_.empty()) {
+      key = keys_.front();
+      keys_.pop_front();
+      return key;
+    }
+    present();
+    SDL_Event event;
+    if (SDL_WaitEvent(&event)) handle(event);
+  }
+}
+
+// The window stays live through the pause; keys typed meanwhile wait.
+void SdlFrontEnd::pause(std::chrono::milliseconds duration) {
+  if (duration.count() == 0) return;
+  uint64_t end = SDL_GetTicks64() + uint64_t(duration.count());
+  for (;;) {
+    signals_->stopIfReceived();
+    present();
+    uint64_t now = SDL_GetTicks64();
+    if (now >= end) return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, int(end - now))) handle(event);
+  }
+}
+
+void SdlFrontEnd::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw HostExit{ExitReason::windowClosed, 0};
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostExit{ExitReason::windowClosed, 0};
+      stale_ = true;
+      return;
+    case SDL_RENDER_DEVICE_RESET:  // the texture went with the device
+      SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      stale_ = true;
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+      stale_ = true;
+      return;
+    case SDL_KEYDOWN:
+      // F11 belongs to the host: the programs never read it.
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        if (!event.key.repeat) {
+          fullscreen_ = !fullscreen_;
+          SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        return;
+      }
+      keyEvents_.take(event, keys_);
+      return;
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+      keyEvents_.take(event, keys_);
+      return;
+    default:
+      if (event.type == quietEvent_) beep_->closeIfQuiet();
+  }
+}
+
+void SdlFrontEnd::showTitle() {
+  std::string document = view_.documentTitle ? view_.documentTitle() : "";
+  // A plain hyphen: X window titles set from the C locale cannot carry
+  // every character.
+  std::string title = document.empty() ? view_.name : view_.name + " - " + document;
+  if (title == title_) return;
+  title_ = title;
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlFrontEnd::present() {
+  showTitle();
+  const Display& display = machine_->display;
+  if (!stale_ && display.version() == shownVersion_) return;
+  int width = display.pixelWidth();
+  if (!texture_ || width != textureWidth_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, Display::kPixelRows);
+    textureWidth_ = width;
+  }
+  std::vector<uint32_t> pixels = framebufferPixels(display);
+  SDL_UpdateTexture(texture_, nullptr, pixels.data(), width * int(sizeof(uint32_t)));
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  ScreenRect place = fitScreen(outputWidth, outputHeight, exactAspect_);
+  SDL_Rect target{place.x, place.y, place.w, place.h};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+  shownVersion_ = display.version();
+  stale_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> makeSdlFrontEnd(const HostOptions& options, std::string& error, bool desktopOnly) {
+  KeyScript script;
+  if (!loadKeyScript(options, script, error)) return nullptr;
+  auto frontEnd = std::make_unique<SdlFrontEnd>(options, std::move(script));
+  if (!frontEnd->open(desktopOnly, error)) return nullptr;
+  return frontEnd;
+}

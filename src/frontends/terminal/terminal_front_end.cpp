@@ -1,0 +1,194 @@
+#include "frontends/terminal/terminal_front_end.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstring>
+#include <optional>
+
+#include "frontends/headless/script_keyboard.h"
+#include "frontends/host/real_time.h"
+#include "frontends/host/stop_signals.h"
+#include "frontends/terminal/crash_restore.h"
+#include "frontends/terminal/terminal_keys.h"
+#include "frontends/terminal/terminal_screen.h"
+
+namespace {
+
+constexpr int kEscapeDelayMs = 25;
+
+// The terminal's strings that undo what curses set up, without padding.
+std::string resetSequence() {
+  std::string out;
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    const char* s = tigetstr(name);
+    if (!s || s == reinterpret_cast<const char*>(-1)) continue;
+    for (const char* p = s; *p; ++p) {
+      if (p[0] == '$' && p[1] == '<') {
+        while (*p && *p != '>') ++p;
+        if (!*p) break;
+        continue;
+      }
+      out += *p;
+    }
+  }
+  return out;
+}
+
+class TerminalFrontEnd : public FrontEnd, public Keyboard {
+ public:
+  explicit TerminalFrontEnd(KeyScript script) : script_(std::move(script), nullptr) {}
+  ~TerminalFrontEnd() override { close(); }
+  bool open(std::string& error);
+
+  Keyboard& keyboard() override { return *this; }
+  void attach(Machine& machine, const ProgramView& view) override;
+  void finish(Machine&, const HostExit&) override { close(); }
+  Keystroke readKeystroke() override;
+
+ private:
+  // Takes one input that curses holds; false when it holds none.
+  bool readInput(std::optional<Keystroke>& key);
+  // Waits for input, a resize or a stop signal; a terminal that went away
+  // ends the program as a hang-up does.
+  void waitForInput();
+  void pause(std::chrono::milliseconds duration);
+  void close();
+
+  ScriptKeyboard script_;
+  int wakePipe_[2] = {-1, -1};
+  std::optional<StopSignals> signals_;
+  SCREEN* terminal_ = nullptr;
+  std::optional<TerminalScreen> screen_;
+  Machine* machine_ = nullptr;
+  bool resized_ = false;
+};
+
+bool TerminalFrontEnd::open(std::string& error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "the terminal front-end needs a terminal on standard input and output";
+    return false;
+  }
+  // Characters are UTF-8 whatever the locale says: cp437 has no other
+  // faithful rendering, and terminals today read UTF-8.
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
+    error = std::string("cannot make a pipe: ") + std::strerror(errno);
+    return false;
+  }
+  signals_.emplace([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
+  termios original;
+  tcgetattr(STDIN_FILENO, &original);
+  terminal_ = newterm(nullptr, stdout, stdin);
+  if (!terminal_) {
+    const char* term = std::getenv("TERM");
+    error = std::string("cannot drive the terminal of type '") + (term ? term : "") + "'";
+    return false;
+  }
+  armCrashRestore(original, resetSequence());
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  curs_set(0);
+  if (has_colors()) start_color();
+  return true;
+}
+
+void TerminalFrontEnd::close() {
+  if (terminal_) {
+    endwin();
+    delscreen(terminal_);
+    terminal_ = nullptr;
+    disarmCrashRestore();
+  }
+  signals_.reset();
+  for (int& fd : wakePipe_)
+    if (fd >= 0) ::close(fd), fd = -1;
+}
+
+void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
+  machine_ = &machine;
+  screen_.emplace(view.glyphs);
+  script_.attach(machine, view.glyphs);
+  machine.speaker.onBeep = [] { beep(); };
+  machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
+}
+
+bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
+  wint_t ch = 0;
+  int kind = get_wch(&ch);
+  if (kind == ERR) return false;
+  if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+    resized_ = true;
+  } else if (kind == KEY_CODE_YES) {
+    const char* name = keyname(int(ch));
+    if (name) key = keystrokeForKeyName(name);
+  } else {
+    key = keystrokeForCharacter(char32_t(ch));
+  }
+  // Keys typed while the screen cannot be seen are dropped.
+  if (screen_->tooSmall()) key.reset();
+  return true;
+}
+
+void TerminalFrontEnd::waitForInput() {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+  poll(fds, 2, -1);  // the resize signal interrupts it
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
+  char drain[16];
+  while (read(wakePipe_[0], drain, sizeof drain) > 0) {
+  }
+}
+
+Keystroke TerminalFrontEnd::readKeystroke() {
+  Keystroke scripted;
+  if (script_.next(scripted)) return scripted;
+  for (;;) {
+    signals_->stopIfReceived();
+    // Input curses already holds comes first: poll() does not see it.
+    std::optional<Keystroke> key;
+    if (readInput(key)) {
+      if (key) return *key;
+      continue;
+    }
+    screen_->draw(machine_->display, resized_);
+    resized_ = false;
+    waitForInput();
+  }
+}
+
+void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
+  if (duration.count() == 0) return;
+  auto end = std::chrono::steady_clock::now() + duration;
+  for (;;) {
+    signals_->stopIfReceived();
+    screen_->draw(machine_->display, resized_);
+    resized_ = false;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    // Keys typed meanwhile wait in the terminal, as in the BIOS buffer.
+    pollfd fd{wakePipe_[0], POLLIN, 0};
+    poll(&fd, 1, int(left.count()));
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> makeTerminalFrontEnd(const HostOptions& options, std::string& error) {
+  KeyScript script;
+  if (!loadKeyScript(options, script, error)) return nullptr;
+  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script));
+  if (!frontEnd->open(error)) return nullptr;
+  return frontEnd;
+}

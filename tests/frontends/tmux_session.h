@@ -1,0 +1,34 @@
+// A private tmux server for the terminal tests: one pane running a shell
+// command, keys sent to it, its contents read back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct PaneCell {
+  std::string character;  // UTF-8
+  bool reverse = false;
+};
+
+class TmuxSession {
+ public:
+  // Starts a detached session of the given size running `command` (sh -c).
+  TmuxSession(const std::string& command, int columns, int rows);
+  ~TmuxSession();
+  bool started() const { return started_; }
+
+  // tmux key names ("F5", "Left", "BSpace"), or literal text when `literal`.
+  void sendKeys(const std::vector<std::string>& keys, bool literal = false);
+  void resize(int columns, int rows);
+  // The pane's rows, trailing blanks removed.
+  std::vector<std::string> text();
+  // The pane's cells with their reverse-video attribute.
+  std::vector<std::vector<PaneCell>> cells();
+  // The process id of the pane's command (the shell).
+  int panePid();
+
+ private:
+  std::vector<std::string> tmux(std::vector<std::string> args);
+  std::string socket_;
+  bool started_ = false;
+};

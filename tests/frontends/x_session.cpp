@@ -1,0 +1,131 @@
+#include "x_session.h"
+
+#include <X11/Xatom.h>
+#include <cairo.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+bool writeImage(const WindowImage& image, const std::string& path) {
+  if (image.width == 0) return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) reinterpret_cast<uint32_t*>(data + y * stride)[x] = image.at(x, y);
+  cairo_surface_mark_dirty(surface);
+  bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+XSession::XSession(int width, int height) {
+  if (!onPath("Xvfb")) return;
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  // Xvfb picks a free display and writes its number on descriptor 3. It
+  // keeps its keyboard layout when a client leaves (-noreset).
+  server_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-noreset", "-screen", "0",
+                               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+      std::vector<std::string>{}, "", fds[1]);
+  ::close(fds[1]);
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  char ch;
+  while (poll(&p, 1, 10000) > 0 && read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
+  ::close(fds[0]);
+  if (number.empty()) return;
+  name_ = ":" + number;
+  display_ = XOpenDisplay(name_.c_str());
+  // A failed request (a window that went away) fails that call, not the tests.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
+XSession::~XSession() {
+  if (display_) XCloseDisplay(display_);
+  if (server_) server_->signal(SIGTERM), server_->wait(std::chrono::seconds(5));
+}
+
+bool XSession::setLayout(const std::string& layout) {
+  int status = -1;
+  ::capture({"setxkbmap", "-display", name_, layout}, &status);
+  return status == 0;
+}
+
+std::string XSession::title(unsigned long window) {
+  char* name = nullptr;
+  std::string title;
+  // The UTF-8 title first, as window managers read it.
+  Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+  Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+          Success && data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  } else if (XFetchName(display_, window, &name) && name) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+std::optional<unsigned long> XSession::findWindow(const std::string& wanted) {
+  std::optional<unsigned long> found;
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable &&
+        title(children[i]).rfind(wanted, 0) == 0)
+      found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+WindowImage XSession::capture(unsigned long window) {
+  WindowImage image;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display_, window, &a)) return image;
+  XImage* x = XGetImage(display_, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+  if (!x) return image;
+  image.width = a.width;
+  image.height = a.height;
+  image.pixels.resize(size_t(a.width) * size_t(a.height));
+  for (int y = 0; y < a.height; ++y)
+    for (int xx = 0; xx < a.width; ++xx) image.pixels[size_t(y) * size_t(a.width) + size_t(xx)] = uint32_t(XGetPixel(x, xx, y) & 0xFFFFFF);
+  XDestroyImage(x);
+  return image;
+}
+
+void XSession::focus(unsigned long window) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::resize(unsigned long window, int width, int height) {
+  // At the screen's corner, so that all of it can be read back.
+  XMoveResizeWindow(display_, window, 0, 0, unsigned(width), unsigned(height));
+  XSync(display_, False);
+}
+
+void XSession::close(unsigned long window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &e);
+  XSync(display_, False);
+}
