@@ -24,9 +24,12 @@ void startEditor(Context& c) {
   if (c.ed.diskErrorHandler) installDiskErrorHandler(c);
   c.s.writeBuiltIns(c.ed);
   loadSettings(c);
-  uint8_t mode = c.ed.displayModeFromSettings && c.s.word(Field::videoMode) != 6 ? 4 : 6;
-  setMode(c, mode);
+  setMode(c, startMode(c));
   runEditor(c);
+}
+
+uint8_t startMode(const Context& c) {
+  return c.ed.displayModeFromSettings && c.s.word(Field::videoMode) != 6 ? 4 : 6;
 }
 
 void startDocument(Context& c) {

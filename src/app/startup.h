@@ -4,6 +4,8 @@
 #include "app/context.h"
 
 void loadSettings(Context& c);
+// The graphics mode that the start prepares, once the settings are read.
+uint8_t startMode(const Context& c);
 // Starts the editor of the context's edition; returns only by HostExit.
 [[noreturn]] void startEditor(Context& c);
 [[noreturn]] void runEditor(Context& c);

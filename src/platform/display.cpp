@@ -50,11 +50,17 @@ uint8_t Display::pixel(int x, int y) const {
 }
 
 std::array<uint8_t, 8> Display::cellBits(int column, int row) const {
+  unsigned values = 0;  // bit v set when some pixel of the cell has value v
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 8; ++j) values |= 1u << pixel(8 * column + j, 8 * row + i);
+  bool xorOverColour = (values & 1u) == 0 && (values & 2u) && (values & 12u);
   std::array<uint8_t, 8> bits{};
   for (int i = 0; i < 8; ++i) {
     uint8_t b = 0;
-    for (int j = 0; j < 8; ++j)
-      if (pixel(8 * column + j, 8 * row + i)) b |= uint8_t(0x80 >> j);
+    for (int j = 0; j < 8; ++j) {
+      uint8_t v = pixel(8 * column + j, 8 * row + i);
+      if (xorOverColour ? v == 1 : v != 0) b |= uint8_t(0x80 >> j);
+    }
     bits[i] = b;
   }
   return bits;

@@ -21,6 +21,12 @@ bool readFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
+std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
+                                                      const Edition& edition) {
+  if (dataDirectory.empty()) return {};
+  return {dataDirectory / edition.programName, dataDirectory};
+}
+
 int runHost(int argc, char** argv, const Program& program) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
@@ -44,7 +50,7 @@ int runHost(int argc, char** argv, const Program& program) {
   }
   Machine machine(frontEnd->keyboard());
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
-  machine.dos.setDataDirectory(options->dataDirectory);
+  machine.dos.setDataDirectories(dataDirectoriesFor(options->dataDirectory, program.edition));
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));

@@ -2,6 +2,9 @@
 // engine run until the host stops it.
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "app/context.h"
 
 struct Program {
@@ -10,3 +13,10 @@ struct Program {
 };
 
 int runHost(int argc, char** argv, const Program& program);
+
+// The folders where a program's own files are found when the working
+// directory lacks them: the data directory's folder named after the program
+// (files of that edition alone, such as its start-up picture), then the data
+// directory itself. None when the data directory is not given.
+std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
+                                                      const Edition& edition);

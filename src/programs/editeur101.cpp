@@ -1,0 +1,5 @@
+// editeur101: the word processor, edition 1.01.
+#include "app/startup.h"
+#include "frontends/host/run_host.h"
+
+int main(int argc, char** argv) { return runHost(argc, argv, {edition101(), [](Context& c) { startEditor(c); }}); }
