@@ -1,5 +1,6 @@
 #include "app/change_mode.h"
 
+#include "app/startup.h"
 #include "screen/character_screen.h"
 #include "screen/images.h"
 #include "text/edit_screen.h"
@@ -13,7 +14,7 @@ void changeMode(Context& c) {
   suppressCursor(c);
   restoreMode(c);
   setMode(c, wide ? 6 : 4);
-  c.s.textWindow().set(0, 1, wide ? 80 : 40, 20);
+  sizeTextWindow(c);
   uint16_t width = wide ? 78 : 38;
   c.s.savedDocument().setPageWidth(width);
   c.doc().setPageWidth(width);

@@ -46,12 +46,14 @@ void startDocument(Context& c) {
   saved.setCursor(c.mem.textArea);
   c.s.setWord(Field::currentLine, 0);
   c.s.setWord(Field::topLine, 0);
-  c.s.textWindow().set(0, 1, c.s.word(Field::videoMode) == 6 ? 80 : 40, 20);
+  sizeTextWindow(c);
   c.s.setWord(Field::fontArea, c.mem.fontArea);
   loadStartTrees(c);
   restoreDocument(c);
   warn(c, Field::titleLine);
 }
+
+void sizeTextWindow(Context& c) { c.s.textWindow().set(0, 1, c.s.word(Field::videoMode) == 6 ? 80 : 40, 20); }
 
 void runEditor(Context& c) {
   setCurrentColour(c, c.s.word(Field::textColour));

@@ -10,4 +10,7 @@ uint8_t startMode(const Context& c);
 [[noreturn]] void startEditor(Context& c);
 [[noreturn]] void runEditor(Context& c);
 void startDocument(Context& c);
+// The text window of the layout that videoMode names: 80 columns for
+// mode 6, 40 otherwise.
+void sizeTextWindow(Context& c);
 void editLoop(Context& c);

@@ -116,9 +116,12 @@ TEST(ChangeMode, LeavesTheScreenOfAStartInTheNewMode) {
   EditorRun run("abc" + kChangeMode, changed);
   RunOptions started = withSettings101(record101(wideLayout));
   started.withData = true;
-  EditorRun reference("abc{Esc}{Right}{Left}", started);  // Esc: the screen built anew, the cursor at the start
-  std::string a = run.screen(), b = reference.screen();
-  EXPECT_EQ(a.substr(a.find('\n')), b.substr(b.find('\n')));
+  EditorRun reference("abc{Esc}", started);  // Esc: the screen built anew, the cursor at the start
+  // Every pixel below the message line, icons included.
+  const auto& a = run.machine().display.framebuffer();
+  const auto& b = reference.machine().display.framebuffer();
+  size_t messageLine = 8 * Display::kBytesPerRow;
+  EXPECT_TRUE(std::equal(a.begin() + messageLine, a.end(), b.begin() + messageLine)) << run.screen();
   EXPECT_EQ(run.row(0), std::string(80, ' '));
 }
 
