@@ -508,9 +508,8 @@ def draw_accueil():
     return c
 
 
-def draw_accueil101():
-    """editeur101's start-up picture, 320x200: editeur's, drawn for the
-    40-column screen, with its own version number."""
+def narrow_picture():
+    """A 320x200 start-up picture's frame, title and rule under it."""
     c = Canvas(320, 200, 1.2)
     ix, iy = double_border(c, (3, 3), (3, 3), (2, 2), (1, 1))
     corner_marks(c, ix + 3, iy + 3, 6, 5)
@@ -521,18 +520,29 @@ def draw_accueil101():
     c.fill_rect(50, ry + 2, 148, ry + 2)
     c.fill_rect(172, ry + 2, 270, ry + 2)
     c.polygon([(160, ry - 5), (168, ry + 1.5), (160, ry + 8), (152, ry + 1.5)])
+    return c
+
+
+def narrow_version_box(c, ver):
+    """The version number in a double box on the right of a 320x200 picture."""
+    vw = small_text_width(ver, 3, bold=True)
+    bx0, by0 = 224 - vw // 2 - 12, 140
+    c.frame(bx0, by0, bx0 + vw + 23, by0 + 34, 2, 2)
+    c.frame(bx0 + 4, by0 + 4, bx0 + vw + 19, by0 + 30, 1, 1)
+    small_text(c, ver, bx0 + 12, by0 + 10, 3, 2, bold=True)
+
+
+def draw_accueil101():
+    """editeur101's start-up picture, 320x200: editeur's, drawn for the
+    40-column screen, with its own version number."""
+    c = narrow_picture()
     writing = [[w // 2 for w in line] for line in WRITING]
     last = written_page(c, 24, 88, 94, 182, writing)
     quill(c, (last[0] + 1, last[1] - 1), 108, 52, 11)
     for k, word in enumerate(("Traitement", "de texte")):
         ww = small_text_width(word, 2, bold=True)
         small_text(c, word, 224 - ww // 2, 92 + 18 * k, 2, 2, bold=True)
-    ver = "V 1.01"
-    vw = small_text_width(ver, 3, bold=True)
-    bx0, by0 = 224 - vw // 2 - 12, 140
-    c.frame(bx0, by0, bx0 + vw + 23, by0 + 34, 2, 2)
-    c.frame(bx0 + 4, by0 + 4, bx0 + vw + 19, by0 + 30, 1, 1)
-    small_text(c, ver, bx0 + 12, by0 + 10, 3, 2, bold=True)
+    narrow_version_box(c, "V 1.01")
     return c
 
 
@@ -575,27 +585,13 @@ def screwdriver(c, tip, end, width):
 
 def draw_accueilu():
     """utilitaires' start-up picture, 320x200."""
-    c = Canvas(320, 200, 1.2)
-    ix, iy = double_border(c, (3, 3), (3, 3), (2, 2), (1, 1))
-    corner_marks(c, ix + 3, iy + 3, 6, 5)
-    embossed_title(c, "L'ALMADRIN", 158, 18, height=38, pen=3.6, gap=4, depth=(3, 3))
-    ry = 72
-    c.fill_rect(30, ry, 148, ry)
-    c.fill_rect(172, ry, 290, ry)
-    c.fill_rect(50, ry + 2, 148, ry + 2)
-    c.fill_rect(172, ry + 2, 270, ry + 2)
-    c.polygon([(160, ry - 5), (168, ry + 1.5), (160, ry + 8), (152, ry + 1.5)])
+    c = narrow_picture()
     embossed_title(c, "UTILITAIRES", 159, 86, height=22, pen=2.4, gap=6, depth=(2, 2),
                    hatch=lambda x, y: True)
     # Crossed spanner and screwdriver on the lower left.
     wrench(c, (44, 128), (110, 176), 9)
     screwdriver(c, (110, 124), (40, 180), 16)
-    ver = "V 1.01"
-    vw = small_text_width(ver, 3, bold=True)
-    bx0, by0 = 224 - vw // 2 - 12, 140
-    c.frame(bx0, by0, bx0 + vw + 23, by0 + 34, 2, 2)
-    c.frame(bx0 + 4, by0 + 4, bx0 + vw + 19, by0 + 30, 1, 1)
-    small_text(c, ver, bx0 + 12, by0 + 10, 3, 2, bold=True)
+    narrow_version_box(c, "V 1.01")
     return c
 
 

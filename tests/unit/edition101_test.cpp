@@ -97,8 +97,7 @@ TEST(ChangeMode, SwitchesToEightyColumnsAndBack) {
 TEST(ChangeMode, KeepsTheTextPutsTheCursorAtItsStartAndResetsThePageWidth) {
   // Page width 20 by "Largeur de page" (18 steps down from 38), then the mode.
   std::string narrower = "{F1}{Enter}" + repeated("{Left}", 18) + "{Enter}";
-  EditorRun run("un deux trois quatre cinq six sept huit{Enter}neuf" + narrower + kChangeMode,
-                edition101Options());
+  EditorRun run("un deux trois quatre cinq six sept huit{Enter}neuf" + narrower + kChangeMode, edition101Options());
   EXPECT_EQ(run.text(), "un deux trois quatre cinq six sept huit\rneuf\r");
   expectLayout(run, kWide);
   EXPECT_EQ(run.c().doc().cursor(), run.c().doc().start());
@@ -178,12 +177,13 @@ TEST(Edition101Settings, AFileWrittenForUtilitiesIsReadWithEveryFieldInPlace) {
   EditorRun run("{Tab}x{Home}{Left}{F2}{Down}{Enter}", withSettings101(file));
   Context& c = run.c();
   // Every field that comes from the file holds the file's bytes.
-  for (Field f : {Field::documentTitle, Field::searchText, Field::replaceText, Field::textFileName,
-                  Field::currentDrive, Field::menuPageLayout, Field::menuSearch, Field::menuFormat,
-                  Field::titleLine, Field::promptSearch, Field::warnStartOfText, Field::warnImpossible,
-                  Field::videoMode, Field::autoEmpty, Field::tabWidth, Field::printerPort, Field::lineSpacing,
-                  Field::leftMargin, Field::copies, Field::lineFeedAfterReturn, Field::doubleFrame,
-                  Field::singleFrame, Field::frameColour, Field::textColour, Field::browserColour}) {
+  for (Field f : {Field::documentTitle, Field::searchText,     Field::replaceText,     Field::textFileName,
+                  Field::currentDrive,  Field::menuPageLayout, Field::menuSearch,      Field::menuFormat,
+                  Field::titleLine,     Field::promptSearch,   Field::warnStartOfText, Field::warnImpossible,
+                  Field::videoMode,     Field::autoEmpty,      Field::tabWidth,        Field::printerPort,
+                  Field::lineSpacing,   Field::leftMargin,     Field::copies,          Field::lineFeedAfterReturn,
+                  Field::doubleFrame,   Field::singleFrame,    Field::frameColour,     Field::textColour,
+                  Field::browserColour}) {
     size_t at = size_t(layout101().offset[int(f)]);
     std::string held(reinterpret_cast<const char*>(c.d.view(c.s.pos(f), c.s.size(f))), c.s.size(f));
     EXPECT_EQ(held, file.substr(at, c.s.size(f))) << fieldName(f);
@@ -281,7 +281,8 @@ TEST(Edition101MessageLine, ClearsFortyCells) {
     const Edition& edition;
     std::string left;
   };
-  for (const Case& k : {Case{edition102(), std::string(80, ' ')}, Case{edition101(), std::string(40, ' ') + repeated("x", 40)}}) {
+  for (const Case& k :
+       {Case{edition102(), std::string(80, ' ')}, Case{edition101(), std::string(40, ' ') + repeated("x", 40)}}) {
     EngineRig rig(k.edition);
     Context& c = rig.c();
     setMode(c, 6);
