@@ -50,10 +50,8 @@ std::string repeated(const std::string& s, int n) {
   return out;
 }
 
-// The top frame edge of a text window of `width` columns, the rest of the row blank.
-std::string topEdge(int width, int columns) {
-  return "╔" + repeated("═", width - 2) + "╗" + std::string(size_t(columns - width), ' ');
-}
+// The top frame edge of a text window as wide as the screen.
+std::string topEdge(int columns) { return "╔" + repeated("═", columns - 2) + "╗"; }
 
 struct Layout {
   uint8_t mode;
@@ -69,7 +67,7 @@ void expectLayout(EditorRun& run, const Layout& l) {
   EXPECT_EQ(c.s.word(Field::textColumns), l.columns - 2);
   EXPECT_EQ(c.doc().pageWidth(), l.pageWidth);
   EXPECT_EQ(c.s.savedDocument().pageWidth(), l.pageWidth);
-  EXPECT_EQ(run.row(1), topEdge(l.columns, l.columns));
+  EXPECT_EQ(run.row(1), topEdge(l.columns));
 }
 
 const Layout kNarrow{4, 40, 38};
@@ -96,8 +94,10 @@ TEST(ChangeMode, SwitchesToEightyColumnsAndBack) {
 
 TEST(ChangeMode, KeepsTheTextPutsTheCursorAtItsStartAndResetsThePageWidth) {
   // Page width 20 by "Largeur de page" (18 steps down from 38), then the mode.
+  std::string typed = "un deux trois quatre cinq six sept huit{Enter}neuf";
   std::string narrower = "{F1}{Enter}" + repeated("{Left}", 18) + "{Enter}";
-  EditorRun run("un deux trois quatre cinq six sept huit{Enter}neuf" + narrower + kChangeMode, edition101Options());
+  EXPECT_EQ(EditorRun(typed + narrower, edition101Options()).c().doc().pageWidth(), 20);
+  EditorRun run(typed + narrower + kChangeMode, edition101Options());
   EXPECT_EQ(run.text(), "un deux trois quatre cinq six sept huit\rneuf\r");
   expectLayout(run, kWide);
   EXPECT_EQ(run.c().doc().cursor(), run.c().doc().start());
@@ -203,20 +203,17 @@ TEST(Edition101Settings, AFileWrittenForUtilitiesIsReadWithEveryFieldInPlace) {
   EXPECT_EQ(run.beeps(), 2u);  // the title line, then "AU DEBUT"
 }
 
-// The start of edition 1.01 with a start-up picture on drive A: the
-// screen text during the start pause and the beeps heard by then.
+// The start of edition 1.01, drive A the given folder when there is one:
+// the screen text during the start pause and the beeps heard by then.
 struct Pause {
   std::string screen;
   uint32_t beeps = 0;
 };
 
-Pause startWithPicture(const std::string& file) {
-  TempFolder drive;
-  drive.write("ACCUEIL.IMG", file);
+Pause startPause(RunOptions o, const TempFolder* driveA = nullptr) {
   Pause pause;
-  RunOptions o = edition101Options();
   o.setup = [&](Machine& m) {
-    m.dos.mapDrive('A', drive.path());
+    if (driveA) m.dos.mapDrive('A', driveA->path());
     m.delay.onWait = [&](BusyLoop loop, uint32_t) {
       if (loop != BusyLoop::startPause) return;
       pause.screen = screenText(m.display, kRomFont);
@@ -249,7 +246,9 @@ TEST(Edition101Picture, IsPaintedAsFortyCellsFromAtMost8000Bytes) {
   };
   for (const Case& k : {Case{8000, 0}, Case{16000, 1}}) {
     SCOPED_TRACE(k.bytes);
-    Pause pause = startWithPicture(picture(k.bytes));
+    TempFolder drive;
+    drive.write("ACCUEIL.IMG", picture(k.bytes));
+    Pause pause = startPause(edition101Options(), &drive);
     EXPECT_EQ(pause.beeps, k.beeps);
     EXPECT_EQ(rowOf(pause.screen, 0), "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN");
     EXPECT_EQ(rowOf(pause.screen, 1), "OPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZAB");
@@ -259,15 +258,9 @@ TEST(Edition101Picture, IsPaintedAsFortyCellsFromAtMost8000Bytes) {
 
 // editeur101 finds a picture of its own among the shipped files.
 TEST(Edition101Picture, TheShippedPictureFitsTheArea) {
-  Pause pause;
   RunOptions o = edition101Options();
   o.withData = true;
-  o.setup = [&](Machine& m) {
-    m.delay.onWait = [&](BusyLoop loop, uint32_t) {
-      if (loop == BusyLoop::startPause) pause.screen = screenText(m.display, kRomFont), pause.beeps = m.speaker.beeps();
-    };
-  };
-  EditorRun run("", o);
+  Pause pause = startPause(o);
   EXPECT_EQ(pause.beeps, 0u);
   size_t painted = 0;
   for (char ch : pause.screen.substr(pause.screen.size() / 2)) painted += ch == 'P';
