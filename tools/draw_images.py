@@ -4,8 +4,8 @@
     tools/draw_images.py [OUTDIR] [--preview PREFIX]
 
 writes OUTDIR/icones.pbm (32x480: icon k in rows 32k..32k+31),
-OUTDIR/accueil.pbm (640x200) and OUTDIR/accueilu.pbm (320x200); OUTDIR
-defaults to data/images. The committed PBMs are what the build converts;
+OUTDIR/accueil.pbm (640x200), OUTDIR/accueil101.pbm (320x200, editeur101's
+picture) and OUTDIR/accueilu.pbm (320x200); OUTDIR defaults to data/images. The committed PBMs are what the build converts;
 this script is how they were made, and redrawing must give the same files.
 
 A white PBM pixel is a lit screen pixel. The screen's pixels are not square:
@@ -14,8 +14,8 @@ Curves are therefore drawn in "display units" (a pixel's width) and sampled
 at pixel centres. The icons are shown in both widths, so they are drawn for
 a pixel 1.7 times as tall as wide, the middle ground between the two.
 
---preview PREFIX writes PREFIX-accueil.png, PREFIX-accueilu.png and
-PREFIX-icons.png, the images scaled to their true proportions, for looking at
+--preview PREFIX writes PREFIX-accueil.png, PREFIX-accueil101.png,
+PREFIX-accueilu.png and PREFIX-icons.png, the images scaled to their true proportions, for looking at
 the art; they are not build products.
 """
 import math
@@ -508,6 +508,44 @@ def draw_accueil():
     return c
 
 
+def narrow_picture():
+    """A 320x200 start-up picture's frame, title and rule under it."""
+    c = Canvas(320, 200, 1.2)
+    ix, iy = double_border(c, (3, 3), (3, 3), (2, 2), (1, 1))
+    corner_marks(c, ix + 3, iy + 3, 6, 5)
+    embossed_title(c, "L'ALMADRIN", 158, 18, height=38, pen=3.6, gap=4, depth=(3, 3))
+    ry = 72
+    c.fill_rect(30, ry, 148, ry)
+    c.fill_rect(172, ry, 290, ry)
+    c.fill_rect(50, ry + 2, 148, ry + 2)
+    c.fill_rect(172, ry + 2, 270, ry + 2)
+    c.polygon([(160, ry - 5), (168, ry + 1.5), (160, ry + 8), (152, ry + 1.5)])
+    return c
+
+
+def narrow_version_box(c, ver):
+    """The version number in a double box on the right of a 320x200 picture."""
+    vw = small_text_width(ver, 3, bold=True)
+    bx0, by0 = 224 - vw // 2 - 12, 140
+    c.frame(bx0, by0, bx0 + vw + 23, by0 + 34, 2, 2)
+    c.frame(bx0 + 4, by0 + 4, bx0 + vw + 19, by0 + 30, 1, 1)
+    small_text(c, ver, bx0 + 12, by0 + 10, 3, 2, bold=True)
+
+
+def draw_accueil101():
+    """editeur101's start-up picture, 320x200: editeur's, drawn for the
+    40-column screen, with its own version number."""
+    c = narrow_picture()
+    writing = [[w // 2 for w in line] for line in WRITING]
+    last = written_page(c, 24, 88, 94, 182, writing)
+    quill(c, (last[0] + 1, last[1] - 1), 108, 52, 11)
+    for k, word in enumerate(("Traitement", "de texte")):
+        ww = small_text_width(word, 2, bold=True)
+        small_text(c, word, 224 - ww // 2, 92 + 18 * k, 2, 2, bold=True)
+    narrow_version_box(c, "V 1.01")
+    return c
+
+
 def wrench(c, p0, p1, width):
     """An open-ended spanner from p0 (jaw) to p1 (ring end), pixels."""
     c.stroke([p0, p1], width * 0.5)
@@ -547,27 +585,13 @@ def screwdriver(c, tip, end, width):
 
 def draw_accueilu():
     """utilitaires' start-up picture, 320x200."""
-    c = Canvas(320, 200, 1.2)
-    ix, iy = double_border(c, (3, 3), (3, 3), (2, 2), (1, 1))
-    corner_marks(c, ix + 3, iy + 3, 6, 5)
-    embossed_title(c, "L'ALMADRIN", 158, 18, height=38, pen=3.6, gap=4, depth=(3, 3))
-    ry = 72
-    c.fill_rect(30, ry, 148, ry)
-    c.fill_rect(172, ry, 290, ry)
-    c.fill_rect(50, ry + 2, 148, ry + 2)
-    c.fill_rect(172, ry + 2, 270, ry + 2)
-    c.polygon([(160, ry - 5), (168, ry + 1.5), (160, ry + 8), (152, ry + 1.5)])
+    c = narrow_picture()
     embossed_title(c, "UTILITAIRES", 159, 86, height=22, pen=2.4, gap=6, depth=(2, 2),
                    hatch=lambda x, y: True)
     # Crossed spanner and screwdriver on the lower left.
     wrench(c, (44, 128), (110, 176), 9)
     screwdriver(c, (110, 124), (40, 180), 16)
-    ver = "V 1.01"
-    vw = small_text_width(ver, 3, bold=True)
-    bx0, by0 = 224 - vw // 2 - 12, 140
-    c.frame(bx0, by0, bx0 + vw + 23, by0 + 34, 2, 2)
-    c.frame(bx0 + 4, by0 + 4, bx0 + vw + 19, by0 + 30, 1, 1)
-    small_text(c, ver, bx0 + 12, by0 + 10, 3, 2, bold=True)
+    narrow_version_box(c, "V 1.01")
     return c
 
 
@@ -916,11 +940,12 @@ def sheet(blocks, columns, grey=96, pad=12):
     return out
 
 
-def preview(prefix, icons, accueil, accueilu):
-    """PREFIX-accueil.png at 640x480 proportions, PREFIX-accueilu.png at
-    320x240 (both doubled), PREFIX-icons.png with the icons as they look in
+def preview(prefix, icons, accueil, accueil101, accueilu):
+    """PREFIX-accueil.png at 640x480 proportions, PREFIX-accueil101.png and
+    PREFIX-accueilu.png at 320x240 (all doubled), PREFIX-icons.png with the icons as they look in
     the 80-column layout (left five columns) and in the 40-column one."""
     write_png(prefix + "-accueil.png", sheet([scaled(accueil, 2, 2 * 2.4)], 1))
+    write_png(prefix + "-accueil101.png", sheet([scaled(accueil101, 4, 4 * 1.2)], 1))
     write_png(prefix + "-accueilu.png", sheet([scaled(accueilu, 4, 4 * 1.2)], 1))
     blocks = []
     for k in range(15):
@@ -944,11 +969,13 @@ def main():
         del args[i:i + 2]
     outdir = args[0] if args else "data/images"
     icons, accueil, accueilu = draw_icons(), draw_accueil(), draw_accueilu()
+    accueil101 = draw_accueil101()
     write_pbm(os.path.join(outdir, "icones.pbm"), icons)
     write_pbm(os.path.join(outdir, "accueil.pbm"), accueil)
+    write_pbm(os.path.join(outdir, "accueil101.pbm"), accueil101)
     write_pbm(os.path.join(outdir, "accueilu.pbm"), accueilu)
     if png:
-        preview(png, icons, accueil, accueilu)
+        preview(png, icons, accueil, accueil101, accueilu)
 
 
 if __name__ == "__main__":

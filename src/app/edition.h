@@ -22,6 +22,7 @@ struct Edition {
   uint8_t messageWidth;          // cells cleared on the message line
   bool diskErrorHandler;         // installs its own critical-error handler
   bool displayModeFromSettings;  // sets the mode named by videoMode, else mode 6
+  bool pageCountStopsAtEndMark;  // "Rechercher une page" counts lines up to the table's end mark
 };
 
 const Edition& edition102();

@@ -24,9 +24,12 @@ void startEditor(Context& c) {
   if (c.ed.diskErrorHandler) installDiskErrorHandler(c);
   c.s.writeBuiltIns(c.ed);
   loadSettings(c);
-  uint8_t mode = c.ed.displayModeFromSettings && c.s.word(Field::videoMode) != 6 ? 4 : 6;
-  setMode(c, mode);
+  setMode(c, startMode(c));
   runEditor(c);
+}
+
+uint8_t startMode(const Context& c) {
+  return c.ed.displayModeFromSettings && c.s.word(Field::videoMode) != 6 ? 4 : 6;
 }
 
 void startDocument(Context& c) {
@@ -43,12 +46,14 @@ void startDocument(Context& c) {
   saved.setCursor(c.mem.textArea);
   c.s.setWord(Field::currentLine, 0);
   c.s.setWord(Field::topLine, 0);
-  c.s.textWindow().set(0, 1, c.s.word(Field::videoMode) == 6 ? 80 : 40, 20);
+  sizeTextWindow(c);
   c.s.setWord(Field::fontArea, c.mem.fontArea);
   loadStartTrees(c);
   restoreDocument(c);
   warn(c, Field::titleLine);
 }
+
+void sizeTextWindow(Context& c) { c.s.textWindow().set(0, 1, c.s.word(Field::videoMode) == 6 ? 80 : 40, 20); }
 
 void runEditor(Context& c) {
   setCurrentColour(c, c.s.word(Field::textColour));

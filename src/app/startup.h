@@ -4,8 +4,13 @@
 #include "app/context.h"
 
 void loadSettings(Context& c);
+// The graphics mode that the start prepares, once the settings are read.
+uint8_t startMode(const Context& c);
 // Starts the editor of the context's edition; returns only by HostExit.
 [[noreturn]] void startEditor(Context& c);
 [[noreturn]] void runEditor(Context& c);
 void startDocument(Context& c);
+// The text window of the layout that videoMode names: 80 columns for
+// mode 6, 40 otherwise.
+void sizeTextWindow(Context& c);
 void editLoop(Context& c);

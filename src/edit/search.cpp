@@ -36,10 +36,22 @@ bool wordAt(const Context& c, Pos p) {
   return text && word && std::equal(word, word + n, text);
 }
 
+namespace {
+// The line count that the page count comes from. Edition 1.01 looks for the
+// text's end up to the line table's end mark and, on a text longer than the
+// table, stops there and takes 5 off.
+int linesForPageCount(const Context& c) {
+  if (!c.ed.pageCountStopsAtEndMark) return lineCount(c);
+  int i = 0;
+  while (i < LineTable::kEndMark && c.lines.entry(i) != c.doc().end()) ++i;
+  return i == LineTable::kEndMark ? i - 5 : i;
+}
+}  // namespace
+
 void goToPage(Context& c) {
   openSearchDialog(c);
   uint16_t length = std::max<uint16_t>(c.doc().pageLength(), 1);
-  int lines = lineCount(c);
+  int lines = linesForPageCount(c);
   int16_t pages = int16_t((lines + 1) / length + 1);
   int16_t page = askNumber(c, pages, c.s.pos(Field::promptWhichPage), 1, pages);
   if (page <= 0) return;

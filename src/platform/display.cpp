@@ -51,12 +51,25 @@ uint8_t Display::pixel(int x, int y) const {
 
 std::array<uint8_t, 8> Display::cellBits(int column, int row) const {
   std::array<uint8_t, 8> bits{};
-  for (int i = 0; i < 8; ++i) {
-    uint8_t b = 0;
-    for (int j = 0; j < 8; ++j)
-      if (pixel(8 * column + j, 8 * row + i)) b |= uint8_t(0x80 >> j);
-    bits[i] = b;
+  if (!onScreen(column, row)) return bits;
+  const uint8_t* cell = &fb_[size_t(8 * row * kBytesPerRow + bytesPerCellRow() * column)];
+  if (mode_ == 6) {
+    for (int i = 0; i < 8; ++i) bits[i] = cell[i * kBytesPerRow];
+    return bits;
   }
+  // Mode 4: each pixel row is a 16-bit word, two bits a pixel, leftmost first.
+  uint16_t rows[8];
+  unsigned values = 0;  // bit v set when some pixel of the cell has value v
+  for (int i = 0; i < 8; ++i) {
+    rows[i] = uint16_t(cell[i * kBytesPerRow] << 8 | cell[i * kBytesPerRow + 1]);
+    for (int j = 0; j < 8; ++j) values |= 1u << ((rows[i] >> (14 - 2 * j)) & 3);
+  }
+  bool xorOverColour = (values & 1u) == 0 && (values & 2u) && (values & 12u);
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 8; ++j) {
+      unsigned v = (rows[i] >> (14 - 2 * j)) & 3;
+      if (xorOverColour ? v == 1 : v != 0) bits[i] |= uint8_t(0x80 >> j);
+    }
   return bits;
 }
 

@@ -42,8 +42,12 @@ class Display {
   uint8_t pixel(int x, int y) const;
   int pixelWidth() const { return mode_ == 4 ? 320 : 640; }
 
-  // The 8 bytes of a cell as a glyph (mode 6 only; mode 4 folds each pixel
-  // pair to "set" when non-zero). Used to read the screen back as text.
+  // The 8 bytes of a cell as a glyph, used to read the screen back as text.
+  // Mode 4 folds each pixel to "set" when it is not the background (0),
+  // except in a cell that exclusive-or with colour 1 (the cursor block) made
+  // over a drawing in colour 2 or 3: no background is left there, and its
+  // pixels of colour 1 are the set ones, so that it reads as the inverse of
+  // the drawing, as in mode 6.
   std::array<uint8_t, 8> cellBits(int column, int row) const;
 
   // The video memory of one cell (8 pixel rows of 1 byte in mode 6, of 2

@@ -228,7 +228,9 @@ DosResult Dos::openHandle(Pos name, bool writing) {
 
 DosResult Dos::openFile(const Resolved& r) {
   int fd = openRegular(matchIn(*drives_[r.drive], r.name.text()));
-  if (fd < 0 && !r.explicitDrive && !dataDirectory_.empty()) fd = openRegular(matchIn(dataDirectory_, r.name.text()));
+  if (!r.explicitDrive)
+    for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
+      fd = openRegular(matchIn(dataDirectories_[i], r.name.text()));
   if (fd < 0) return {false, dos_error::fileNotFound};
   return newHandle(Kind::reading, fd);
 }

@@ -2,7 +2,7 @@
 // to folders (A defaults to the working directory, which is also the DOS
 // current directory). Names are 8.3 names, matched case-insensitively and
 // created upper-case; a name can never leave its drive's folder. Reads of
-// the programs' own files fall back to the installed data directory.
+// the programs' own files fall back to the installed data folders.
 //
 // A mapped folder that is missing is a drive that is not ready: the call
 // goes through the critical-error route (interrupt 24h), whose handler the
@@ -66,7 +66,9 @@ class Dos {
   Dos& operator=(const Dos&) = delete;
 
   void mapDrive(char letter, std::filesystem::path folder);
-  void setDataDirectory(std::filesystem::path folder) { dataDirectory_ = std::move(folder); }
+  // Where a file opened without a drive letter is looked for, in order, when
+  // the current drive lacks it.
+  void setDataDirectories(std::vector<std::filesystem::path> folders) { dataDirectories_ = std::move(folders); }
   // Interrupt 24h. An empty handler restores the default answer, "fail".
   void setCriticalErrorHandler(CriticalErrorHandler handler) { criticalErrorHandler_ = std::move(handler); }
 
@@ -138,7 +140,7 @@ class Dos {
   DataSpace& data_;
   PrinterPort& printer_;
   std::array<std::optional<std::filesystem::path>, kDrives> drives_;
-  std::filesystem::path dataDirectory_;
+  std::vector<std::filesystem::path> dataDirectories_;
   CriticalErrorHandler criticalErrorHandler_;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;

@@ -1,5 +1,6 @@
 // The function-key menus of the editor: each menu text of the settings
 // record with its table of routines (entry 0 runs on Esc).
+#include "app/change_mode.h"
 #include "app/commands.h"
 #include "edit/search.h"
 #include "edit/wastebasket.h"
@@ -17,8 +18,10 @@ void nothing(Context&) {}
 void leaveFormatMenu(Context& c) { c.s.setByte(Field::formatMenuOpen, 0); }
 void formatMenu(Context& c);
 
-constexpr MenuHandler kPageLayout[] = {nothing, setPageWidth, setPageLength, setTabWidth,
-                                       justifyText, compressSpaces, newText};
+// "Changer de mode" exists in edition 1.01 only: each edition takes as many
+// entries as its menu has items.
+constexpr MenuHandler kPageLayout[] = {nothing,     setPageWidth,   setPageLength, setTabWidth,
+                                       justifyText, compressSpaces, newText,       changeMode};
 constexpr MenuHandler kSearch[] = {nothing, goToPage, searchCommand, replaceCommand};
 constexpr MenuHandler kWastebasket[] = {nothing, viewWastebasket, emptyWastebasket, toggleAutoEmpty};
 constexpr MenuHandler kFiles[] = {nothing,     driveCommand,  catalogueCommand, loadCommand,
@@ -42,7 +45,9 @@ void formatMenu(Context& c) {
 
 }  // namespace
 
-void pageLayoutMenu(Context& c) { openMenu(c, c.s.pos(Field::menuPageLayout), kPageLayout); }
+void pageLayoutMenu(Context& c) {
+  openMenu(c, c.s.pos(Field::menuPageLayout), MenuHandlers(kPageLayout).first(c.ed.pageLayoutItems + 1u));
+}
 void searchMenu(Context& c) { openMenu(c, c.s.pos(Field::menuSearch), kSearch); }
 void wastebasketMenu(Context& c) { openMenu(c, c.s.pos(Field::menuWastebasket), kWastebasket); }
 void filesMenu(Context& c) { openMenu(c, c.s.pos(Field::menuFiles), kFiles); }

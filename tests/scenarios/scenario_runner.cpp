@@ -41,7 +41,9 @@ std::vector<fs::path> scenarios() {
 
 const Program& programFor(const std::string& name) {
   static const Program editeur{edition102(), [](Context& c) { startEditor(c); }};
+  static const Program editeur101{edition101(), [](Context& c) { startEditor(c); }};
   if (name == "editeur") return editeur;
+  if (name == "editeur101") return editeur101;
   throw std::runtime_error("no program " + name);
 }
 

@@ -13,6 +13,7 @@
 #include "text/line_layout.h"
 #include "text/text_buffer.h"
 #include "frontends/host/cp437.h"
+#include "frontends/host/run_host.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 #include "screen/character_screen.h"
@@ -57,12 +58,13 @@ EditorRun::EditorRun(KeyScript script, RunOptions options) {
   machine_ = std::make_unique<Machine>(*keyboard_);
   keyboard_->attach(*machine_);
   machine_->dos.mapDrive('A', driveA_.path());
+  const Edition& edition = options.edition ? *options.edition : edition102();
 #ifdef ALMADRIN_DATA_DIR
-  if (options.withData) machine_->dos.setDataDirectory(ALMADRIN_DATA_DIR);
+  if (options.withData) machine_->dos.setDataDirectories(dataDirectoriesFor(ALMADRIN_DATA_DIR, edition));
 #endif
   if (options.withSettings) driveA_.write("REGLAGE.VAR", options.settings);
   if (options.setup) options.setup(*machine_);
-  context_ = std::make_unique<Context>(*machine_, options.edition ? *options.edition : edition102());
+  context_ = std::make_unique<Context>(*machine_, edition);
   try {
     startEditor(*context_);
   } catch (const HostExit& e) {
@@ -107,14 +109,14 @@ Keystroke QueuedKeyboard::readKeystroke() {
   return k;
 }
 
-EngineRig::EngineRig() {
+EngineRig::EngineRig(const Edition& edition) {
   machine_ = std::make_unique<Machine>(keyboard_);
   machine_->dos.mapDrive('A', driveA_.path());
-  context_ = std::make_unique<Context>(*machine_, edition102());
+  context_ = std::make_unique<Context>(*machine_, edition);
   Context& c = *context_;
   installFontTable(c);
   c.s.writeBuiltIns(c.ed);
-  setMode(c, 6);
+  setMode(c, startMode(c));
   setCurrentColour(c, c.s.word(Field::textColour));
   startDocument(c);
   releaseCursor(c);

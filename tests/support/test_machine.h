@@ -69,12 +69,12 @@ class QueuedKeyboard : public Keyboard {
   std::deque<Keystroke> keys_;
 };
 
-// One engine routine run alone: the editor (edition 1.02) on the editing
-// screen of an empty document (the steps of the start-up without the
+// One engine routine run alone: the editor (edition 1.02 by default) on the
+// editing screen of an empty document (the steps of the start-up without the
 // picture and its pause), then the routine with the keys of a script.
 class EngineRig {
  public:
-  EngineRig();
+  explicit EngineRig(const Edition& edition = edition102());
 
   Context& c() { return *context_; }
   Machine& machine() { return *machine_; }

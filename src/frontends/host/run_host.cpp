@@ -37,6 +37,12 @@ std::function<std::string()> documentTitle(Machine& machine, const Edition& edit
 
 }  // namespace
 
+std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
+                                                      const Edition& edition) {
+  if (dataDirectory.empty()) return {};
+  return {dataDirectory / edition.programName, dataDirectory};
+}
+
 int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
@@ -60,7 +66,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   }
   Machine machine(frontEnd->keyboard());
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
-  machine.dos.setDataDirectory(options->dataDirectory);
+  machine.dos.setDataDirectories(dataDirectoriesFor(options->dataDirectory, program.edition));
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));

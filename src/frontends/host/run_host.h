@@ -2,6 +2,9 @@
 // engine run until the host stops it.
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "app/context.h"
 #include "frontends/headless/script_keyboard.h"
 
@@ -13,3 +16,9 @@ struct Program {
 // The programs pass the choice of every front-end; tests that link no
 // window or terminal get the headless one alone.
 int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd = makeHeadless);
+// The folders where a program's own files are found when the working
+// directory lacks them: the data directory's folder named after the program
+// (files of that edition alone, such as its start-up picture), then the data
+// directory itself. None when the data directory is not given.
+std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
+                                                      const Edition& edition);

@@ -1,0 +1,8 @@
+// editeur101: the word processor, edition 1.01.
+#include "app/startup.h"
+#include "frontends/front_ends.h"
+#include "frontends/host/run_host.h"
+
+int main(int argc, char** argv) {
+  return runHost(argc, argv, {edition101(), [](Context& c) { startEditor(c); }}, makeFrontEnd);
+}
