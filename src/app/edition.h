@@ -22,6 +22,8 @@ struct Edition {
   uint8_t messageWidth;          // cells cleared on the message line
   bool diskErrorHandler;         // installs its own critical-error handler
   bool displayModeFromSettings;  // sets the mode named by videoMode, else mode 6
+  bool formFeedEveryPage;        // a form feed before the first page and after each; else only between pages
+  bool zeroLeftMarginUnchanged;  // 0 from the left-margin entry leaves the margin as it was
 };
 
 const Edition& edition102();
