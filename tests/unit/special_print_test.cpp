@@ -226,4 +226,35 @@ TEST(SpecialPrint, ALineTooLongForThePaperStaysInsideTheGraphicLine) {
   EXPECT_EQ(checkInvariants(r.c()), "");
 }
 
+// The fonts built from the glyph table: each dot of a glyph is one dot of
+// the single-size picture and a 2x2 square of the double-size one.
+TEST(SpecialPrint, ShippedFontsDrawTheGlyphTable) {
+  const struct {
+    const char* file;
+    int scale;
+  } cases[] = {{"STANDARD.FON", 1}, {"GRAND.FON", 2}};
+  for (const auto& tc : cases) {
+    std::ifstream in(std::filesystem::path(ALMADRIN_DATA_DIR) / tc.file, std::ios::binary);
+    std::string font{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(font.size(), tc.scale == 1 ? 2176u : 8320u) << tc.file;
+    SpecialRun r("A\xc3\xa9" + kSpecial + kPickFirst, {{tc.file, font}});  // "A" and "é" (0x82)
+    ASSERT_EQ(r.out.bands.size(), size_t(tc.scale)) << tc.file;
+    int pictureDots = 8 * tc.scale;
+    for (int k = 0; k < 2; ++k) {
+      uint8_t ch = k == 0 ? 'A' : 0x82;
+      for (int b = 0; b < tc.scale; ++b)
+        for (int x = 0; x < pictureDots; ++x) {
+          uint8_t expected = 0;
+          for (int y = 0; y < 8; ++y) {
+            int row = (8 * b + y) / tc.scale, column = x / tc.scale;
+            if (kRomFont[8 * ch + row] & (0x80 >> column)) expected = uint8_t(expected | (0x80 >> y));
+          }
+          int cell = k * tc.scale + x / 8;
+          EXPECT_EQ(r.out.cell(size_t(b), cell)[size_t(x % 8)], expected)
+              << tc.file << " character " << int(ch) << " band " << b << " dot column " << x;
+        }
+    }
+  }
+}
+
 }  // namespace
