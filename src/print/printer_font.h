@@ -10,7 +10,7 @@
 namespace printer_font {
 constexpr uint16_t headerSize = 128;
 constexpr uint16_t heightOffset = 20;
-constexpr uint8_t doubleHeight = 16;  // any other height means 8x8 pictures
+constexpr uint8_t doubleHeight = 16;    // any other height means 8x8 pictures
 constexpr uint16_t largestFile = 8320;  // headerSize + 256 double-size pictures
 }  // namespace printer_font
 

@@ -39,7 +39,9 @@ TEST(PrintBand, ColumnsAreTheCellsRowsTransposed) {
        79,
        {0, 0, 0, 0, 0, 0, 0, 0xFF}},
       {"a full bottom row", {{7, 40, 0xFF}}, 40, {1, 1, 1, 1, 1, 1, 1, 1}},
-      {"a diagonal from the top left", {{0, 3, 0x80}, {1, 3, 0x40}, {2, 3, 0x20}, {7, 3, 0x01}}, 3,
+      {"a diagonal from the top left",
+       {{0, 3, 0x80}, {1, 3, 0x40}, {2, 3, 0x20}, {7, 3, 0x01}},
+       3,
        {0x80, 0x40, 0x20, 0, 0, 0, 0, 0x01}},
   };
   for (const auto& tc : cases) {

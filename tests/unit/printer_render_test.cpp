@@ -62,7 +62,9 @@ struct Page {
 };
 
 // A band of `columns` bit-image columns with every needle, then CR LF.
-std::string fullBand(int columns) { return "\x1b*\x01" + std::string(1, char(columns)) + '\0' + std::string(size_t(columns), '\xff') + "\r\n"; }
+std::string fullBand(int columns) {
+  return "\x1b*\x01" + std::string(1, char(columns)) + '\0' + std::string(size_t(columns), '\xff') + "\r\n";
+}
 
 TEST(PrinterRender, PagesFollowFormFeedsAndTheLengthOfThePaper) {
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
@@ -90,17 +92,19 @@ TEST(PrinterRender, CharactersAreDotsOfTheGlyphTable) {
   // Two full blocks (219), at 10 characters to the inch, then a line at 1/6 inch below.
   Page page(render(dir, "\xdb\xdb\r\n\xdb"));
   EXPECT_TRUE(page.dark(3.6, 4));
-  EXPECT_TRUE(page.dark(10.8, 4));    // the second character
-  EXPECT_FALSE(page.dark(18, 4));     // nothing after them
-  EXPECT_FALSE(page.dark(3.6, 10));   // between the two lines
-  EXPECT_TRUE(page.dark(3.6, 16));    // the next line, 12 points lower
+  EXPECT_TRUE(page.dark(10.8, 4));   // the second character
+  EXPECT_FALSE(page.dark(18, 4));    // nothing after them
+  EXPECT_FALSE(page.dark(3.6, 10));  // between the two lines
+  EXPECT_TRUE(page.dark(3.6, 16));   // the next line, 12 points lower
 }
 
 TEST(PrinterRender, JoinedBandsTouchAndNormalBandsLeaveAGap) {
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
   TempFolder joined, normal;
-  Page touching(render(joined, "\x1b" "3\x18" + fullBand(16) + "\x1b" "2" + fullBand(16)));
-  Page apart(render(normal, "\x1b" "2" + fullBand(16) + fullBand(16)));
+  const std::string joinedSpacing = "\x1b\x33\x18";  // ESC "3" 24
+  const std::string normalSpacing = "\x1b\x32";      // ESC "2"
+  Page touching(render(joined, joinedSpacing + fullBand(16) + normalSpacing + fullBand(16)));
+  Page apart(render(normal, normalSpacing + fullBand(16) + fullBand(16)));
   for (double y = 0; y <= 15; y += 0.5) EXPECT_TRUE(touching.dark(4, y)) << "joined, y " << y;
   EXPECT_FALSE(apart.dark(4, 9.5));
   EXPECT_TRUE(apart.dark(4, 13));

@@ -25,8 +25,8 @@ std::string fontFile(uint8_t height, const std::map<uint8_t, Picture>& pictures,
   return f;
 }
 
-const Picture kLeftBar(8, 0x80);    // a picture whose only dots form its left column
-const Picture kRightBar(8, 0x01);   // its right column
+const Picture kLeftBar(8, 0x80);   // a picture whose only dots form its left column
+const Picture kRightBar(8, 0x01);  // its right column
 const Picture kTopLine = {0xFF, 0, 0, 0, 0, 0, 0, 0};
 // Double size: every row with the rightmost dot of the right half (first
 // byte) and the leftmost of the left half (second byte).
@@ -38,18 +38,16 @@ const Picture kOuterBars = [] {
 
 // What the printer received, with each band read back.
 struct Output {
-  std::string shape;  // bytes as sent, each band written [J] (joined) or [N]
+  std::string shape;                        // bytes as sent, each band written [J] (joined) or [N]
   std::vector<std::vector<uint8_t>> bands;  // the 640 column bytes of each
 
   // The 8 column bytes of a cell of band b.
-  std::vector<uint8_t> cell(size_t b, int c) const {
-    return {bands[b].begin() + 8 * c, bands[b].begin() + 8 * c + 8};
-  }
+  std::vector<uint8_t> cell(size_t b, int c) const { return {bands[b].begin() + 8 * c, bands[b].begin() + 8 * c + 8}; }
 };
 
 Output read(const std::vector<uint8_t>& bytes) {
-  const std::string joined = "\x1b" "3\x18\x1b*";
-  const std::string normal = "\x1b" "2\x1b*";
+  const std::string joined = "\x1b\x33\x18\x1b*";  // ESC "3" 24 ESC "*"
+  const std::string normal = "\x1b\x32\x1b*";      // ESC "2" ESC "*"
   std::string s(bytes.begin(), bytes.end());
   Output out;
   size_t i = 0;

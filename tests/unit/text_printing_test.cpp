@@ -173,8 +173,8 @@ TEST(FormatSettings, CopiesFromOneToFive) {
   const struct {
     std::string keys;
     int copies;
-  } cases[] = {{"{Right}{Right}{Enter}", 3}, {repeat("{Right}", 9) + "{Enter}", 5}, {"{Left}{Enter}", 1},
-               {"{Right}{Esc}", 1}};
+  } cases[] = {
+      {"{Right}{Right}{Enter}", 3}, {repeat("{Right}", 9) + "{Enter}", 5}, {"{Left}{Enter}", 1}, {"{Right}{Esc}", 1}};
   for (const auto& tc : cases) {
     EditorRun run(copies + tc.keys);
     EXPECT_EQ(run.c().s.byte(Field::copies), tc.copies) << tc.keys;
