@@ -9,14 +9,14 @@
 
 namespace {
 
+// Form feeds, carriage returns and line feeds go to the printer in special
+// mode too.
 constexpr uint8_t kFormFeed = 12;
 
 // Lines past the table hold nothing: their start is the text's end.
 Pos lineStart(const Context& c, int line) {
   return line >= 0 && line < LineTable::kEntries ? c.lines.entry(line) : c.doc().end();
 }
-
-void sendControl(Context& c, uint8_t ch) { printerCall(c, ch); }
 
 }  // namespace
 
@@ -35,8 +35,8 @@ void endLine(Context& c) {
     if (c.s.flag(Field::messageShown) || doubleSizeFont(c)) return;
   }
   for (int i = 0; i < k; ++i) {
-    sendControl(c, 13);
-    if (c.s.flag(Field::lineFeedAfterReturn)) sendControl(c, 10);
+    printerCall(c, 13);
+    if (c.s.flag(Field::lineFeedAfterReturn)) printerCall(c, 10);
   }
 }
 
@@ -55,7 +55,7 @@ void printPages(Context& c) {
   int first = c.s.word(Field::firstPrintPage);
   int last = c.s.word(Field::lastPrintPage);
   int line = (first - 1) * length;
-  if (c.ed.formFeedEveryPage) sendControl(c, kFormFeed);
+  if (c.ed.formFeedEveryPage) printerCall(c, kFormFeed);
   for (int page = first; page <= last; ++page) {
     for (int i = 0; i < length; ++i, ++line) {
       Pos start = lineStart(c, line);
@@ -63,7 +63,7 @@ void printPages(Context& c) {
       printLine(c, start, next > start ? uint16_t(next - start) : 0);
       if (c.s.flag(Field::messageShown)) return;
     }
-    if (c.ed.formFeedEveryPage || page < last) sendControl(c, kFormFeed);
+    if (c.ed.formFeedEveryPage || page < last) printerCall(c, kFormFeed);
   }
 }
 
