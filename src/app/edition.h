@@ -23,6 +23,8 @@ struct Edition {
   bool diskErrorHandler;         // installs its own critical-error handler
   bool displayModeFromSettings;  // sets the mode named by videoMode, else mode 6
   bool pageCountStopsAtEndMark;  // "Rechercher une page" counts lines up to the table's end mark
+  bool formFeedEveryPage;        // a form feed before the first page and after each; else only between pages
+  bool zeroLeftMarginUnchanged;  // 0 from the left-margin entry leaves the margin as it was
 };
 
 const Edition& edition102();

@@ -20,6 +20,7 @@ struct MemoryLayout {
   Pos graphicLine;
   Pos fontTable;    // the screen layer's 256 glyphs
   Pos screenState;  // the screen layer's variables, see ScreenVar
+  Pos printState;   // the printing variables, see print_var
   Pos scratch;      // small texts built by the engine (file extensions)
 };
 
@@ -33,6 +34,15 @@ constexpr uint16_t kFontAreaSize = 8321;
 constexpr uint16_t kWastebasketSize = 1500;
 constexpr uint16_t kGraphicLineSize = 1280;
 constexpr uint16_t kFontTableSize = 2048;
+
+// Offsets of the printing variables (bytes) in the print-state area: the
+// printer port's selection, and the flag that routes characters and line
+// ends to the graphic line while special printing runs.
+namespace print_var {
+constexpr uint16_t printerNumber = 0;
+constexpr uint16_t imageDensity = 1;
+constexpr uint16_t specialMode = 2;
+}  // namespace print_var
 
 // The layout for a record of recordSize bytes with the line table inside
 // (at lineTableOffset) or, when lineTableOffset is 0, just after it.
@@ -53,7 +63,8 @@ constexpr MemoryLayout makeMemoryLayout(uint16_t lineTableOffset, uint16_t workB
   m.graphicLine = Pos(m.workBuffer + 1500);
   m.fontTable = Pos(m.graphicLine + kGraphicLineSize);
   m.screenState = Pos(m.fontTable + kFontTableSize);
-  m.scratch = Pos(m.screenState + 32);
+  m.printState = Pos(m.screenState + 32);
+  m.scratch = Pos(m.printState + 16);
   return m;
 }
 static_assert(makeMemoryLayout(0, 1500).scratch + 64 <= DataSpace::kSize, "areas must fit the data space");

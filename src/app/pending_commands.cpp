@@ -5,18 +5,9 @@
 #include "edit/search.h"
 #include "edit/selection.h"
 #include "edit/wastebasket.h"
-#include "print/print_commands.h"
 #include "trees/outline_commands.h"
 #include "app/no_host.h"
 
-
-// Printing.
-void printText(Context&) {}
-void specialPrint(Context&) {}
-void loadPrinterFont(Context&) {}
-void askLeftMargin(Context&) {}
-void askPageRange(Context&) {}
-void askCopies(Context&) {}
 
 // Outline, dictionary and help.
 void editCurrentOutline(Context&) {}

@@ -1,0 +1,115 @@
+// The printer-output renderer run as a program on small byte streams: the
+// pages of the PDF it writes, and where its dots land, read back with
+// poppler's pdfinfo and pdftoppm.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "support/test_machine.h"
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool havePoppler() { return std::system("pdftoppm -v >/dev/null 2>&1") == 0; }
+
+// Renders the stream; the PDF's path.
+std::filesystem::path render(const TempFolder& dir, const std::string& bytes) {
+  dir.write("printer.bin", bytes);
+  std::string command = std::string(PRINTER_RENDER) + " " + (dir.path() / "printer.bin").string() + " " +
+                        (dir.path() / "out.pdf").string() + " >/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  return dir.path() / "out.pdf";
+}
+
+int pageCount(const std::filesystem::path& pdf) {
+  std::string info = pdf.string() + ".info";
+  std::system(("pdfinfo " + pdf.string() + " >" + info).c_str());
+  std::istringstream in(slurp(info));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
+  return -1;
+}
+
+// The first page in grey at 144 dots per inch: two pixels to the point.
+struct Page {
+  explicit Page(const std::filesystem::path& pdf) {
+    std::filesystem::path base = pdf.parent_path() / "page";
+    std::system(("pdftoppm -gray -r 144 -singlefile " + pdf.string() + " " + base.string()).c_str());
+    std::istringstream in(slurp(base.string() + ".pgm"));
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> width >> height >> maxValue;
+    in.get();
+    pixels.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // Whether the point (x, y), in points from the head's column 0 at the
+  // top of form, is inked.
+  bool dark(double x, double y) const {
+    int px = int((18 + x) * 2), py = int((18 + y) * 2);
+    return uint8_t(pixels[size_t(py * width + px)]) < 128;
+  }
+  int width = 0;
+  int height = 0;
+  std::string pixels;
+};
+
+// A band of `columns` bit-image columns with every needle, then CR LF.
+std::string fullBand(int columns) {
+  return "\x1b*\x01" + std::string(1, char(columns)) + '\0' + std::string(size_t(columns), '\xff') + "\r\n";
+}
+
+TEST(PrinterRender, PagesFollowFormFeedsAndTheLengthOfThePaper) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  const struct {
+    const char* name;
+    std::string bytes;
+    int pages;
+  } cases[] = {
+      {"nothing printed", "", 1},
+      {"one line", "abc\r\n", 1},
+      {"a form feed between two pages", "a\r\n\fb\r\n", 2},
+      {"a form feed after the last page ejects it only", "a\r\n\fb\r\n\f", 2},
+      {"a form feed before the first page ejects a blank sheet", "\fa\r\n\f", 2},
+      {"70 lines run onto a second sheet", std::string(70, '\n'), 2},
+  };
+  for (const auto& tc : cases) {
+    TempFolder dir;
+    EXPECT_EQ(pageCount(render(dir, tc.bytes)), tc.pages) << tc.name;
+  }
+}
+
+TEST(PrinterRender, CharactersAreDotsOfTheGlyphTable) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  TempFolder dir;
+  // Two full blocks (219), at 10 characters to the inch, then a line at 1/6 inch below.
+  Page page(render(dir, "\xdb\xdb\r\n\xdb"));
+  EXPECT_TRUE(page.dark(3.6, 4));
+  EXPECT_TRUE(page.dark(10.8, 4));   // the second character
+  EXPECT_FALSE(page.dark(18, 4));    // nothing after them
+  EXPECT_FALSE(page.dark(3.6, 10));  // between the two lines
+  EXPECT_TRUE(page.dark(3.6, 16));   // the next line, 12 points lower
+}
+
+TEST(PrinterRender, JoinedBandsTouchAndNormalBandsLeaveAGap) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  TempFolder joined, normal;
+  const std::string joinedSpacing = "\x1b\x33\x18";  // ESC "3" 24
+  const std::string normalSpacing = "\x1b\x32";      // ESC "2"
+  Page touching(render(joined, joinedSpacing + fullBand(16) + normalSpacing + fullBand(16)));
+  Page apart(render(normal, normalSpacing + fullBand(16) + fullBand(16)));
+  for (double y = 0; y <= 15; y += 0.5) EXPECT_TRUE(touching.dark(4, y)) << "joined, y " << y;
+  EXPECT_FALSE(apart.dark(4, 9.5));
+  EXPECT_TRUE(apart.dark(4, 13));
+  // 16 columns at 120 to the inch end at 9.6 points.
+  EXPECT_FALSE(touching.dark(11, 4));
+}
+
+}  // namespace
