@@ -248,6 +248,26 @@ TEST(GoToPage, APageBelowTheTextLandsOnTheEmptyLineUnderIt) {
   EXPECT_TRUE(typed.text().ends_with("l19z\r"));
 }
 
+TEST(GoToPage, TheLineStartKeysBelowTheTextKeepTheFinalReturn) {
+  // On the empty line below the text, Home, End, Ctrl-Left and Ctrl-Right
+  // leave the cursor byte on the final carriage return, in column 0: typing
+  // goes in front of it, and a search or a replace from there ends.
+  const std::string below = lines(19) + "{F2}{Enter}{Enter}";
+  for (const char* key : {"{Home}", "{End}", "{C-Left}", "{C-Right}"}) {
+    EditorRun typed(below + key + "z");
+    EXPECT_EQ(typed.text().size(), 68u) << key;
+    EXPECT_TRUE(typed.text().ends_with("l19z\r")) << key;
+    EXPECT_EQ(checkInvariants(typed.c()), "") << key;
+    EditorRun searched(below + key + find("zz"));
+    EXPECT_EQ(message(searched), "CE MOT N'EXISTE PAS") << key;
+    for (char whole : {'n', 'o'}) {
+      EditorRun replaced(below + key + replace("zz", "y", 'n', whole));
+      EXPECT_EQ(replaced.c().s.word(Field::searchMode), 1) << key;
+      EXPECT_EQ(checkInvariants(replaced.c()), "") << key;
+    }
+  }
+}
+
 TEST(FindWord, ThePromptIsTheEditionsOwn) {
   RunOptions early;
   early.edition = &edition101();
