@@ -130,6 +130,9 @@ TEST(Wastebasket, ItOutlivesTheDocument) {
   EXPECT_EQ(basket(run), "ab");
   const MemoryLayout& m = run.c().mem;
   EXPECT_TRUE(m.wastebasket >= m.textArea + m.clearedBlockSize || m.wastebasket + kWastebasketSize <= m.textArea);
+  // "Nouveau texte", then "Coller" into the new text.
+  EditorRun pasted("abc{Esc}{^S}{Right}{Right}{^D}{F1}{Up}{Enter}{Ins}");
+  EXPECT_EQ(pasted.text(), "ab\r");
 }
 
 }  // namespace
