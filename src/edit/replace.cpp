@@ -102,7 +102,7 @@ int replaceNext(Context& c) {
     }
     if (wordAt(c, r)) break;
     r = Pos(r + 1);
-    if (r >= doc.end()) {
+    if (r >= searchEnd(c)) {
       c.s.setWord(Field::passWrapped, 1);
       r = doc.start();
     }

@@ -2,6 +2,8 @@
 // the whole editor: text bytes, cursor, message line and beeps.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/invariants.h"
 #include "support/test_machine.h"
 
@@ -217,6 +219,37 @@ TEST(ReplaceWord, AWordWithAReturnNeverTakesTheFinalOne) {
   EXPECT_EQ(checkInvariants(replaced.c()), "");
   EditorRun inside("x{Enter}x{Esc}" + replace("", "y", 'n', 'o'), withWord);
   EXPECT_EQ(inside.text(), crText("yx\n"));
+}
+
+// A loaded text of more lines than the table holds: 2000 short lines, then
+// a word that only lies beyond them.
+RunOptions overlongText() {
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += i == 500 ? "MOT\r" : "a\r";
+  text += "un MOT ici";
+  RunOptions options;
+  options.setup = [text](Machine& m) { std::ofstream(*m.dos.hostPath("A:LONG.TXT"), std::ios::binary) << text; };
+  return options;
+}
+const std::string kLoadIt = "{F6}{Down}{Down}{Enter}{Enter}";
+
+TEST(FindWord, TheLinesBeyondTheTableAreNotSearched) {
+  // The occurrence on line 500 is found from the start and again from
+  // after it: the one beyond the table's last line is never reached.
+  EditorRun first(kLoadIt + find("MOT"), overlongText());
+  EXPECT_EQ(cursorOffset(first), 1003);
+  EditorRun again(kLoadIt + find("MOT") + "{^C}", overlongText());
+  EXPECT_EQ(cursorOffset(again), 1003);
+  EXPECT_EQ(message(again), "");
+  EXPECT_EQ(checkInvariants(again.c()), "");
+  // Replacing through the whole text changes only what the table holds
+  // (where line 999 is in use, so nothing can be inserted).
+  EditorRun replaced(kLoadIt + replace("MOT", "", 'n', 'o'), overlongText());
+  EXPECT_EQ(replaced.text().substr(998, 3), "a\r\r");
+  EXPECT_TRUE(replaced.text().ends_with("un MOT ici\r"));
+  EXPECT_EQ(checkInvariants(replaced.c()), "");
+  EditorRun typed(kLoadIt + replace("MOT", "", 'n', 'o') + "{^C}z{C-Right}z", overlongText());
+  EXPECT_EQ(checkInvariants(typed.c()), "");
 }
 
 std::string lines(int n) {
