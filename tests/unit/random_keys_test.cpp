@@ -50,4 +50,38 @@ TEST(RandomKeys, NarrowPagesAndLongWords) {
   }
 }
 
+// Few letters, so that searched words occur often, and whole commands of
+// the selection, wastebasket and search menus among the keys.
+std::string commandScript(std::mt19937& rng, int keys) {
+  static const char* named[] = {
+      "{Enter}",         "{Bksp}",           "{Up}",         "{Down}",           "{Left}",       "{Right}",
+      "{Home}",          "{End}",            "{C-Left}",     "{C-Right}",        "{Esc}",        "{Del}",
+      "{Ins}",           "{Ins}{Ins}{Ins}",  "{^S}",         "{^D}",             "{^V}",         "{^C}",
+      "{F2}{Enter}",     "{F2}{Down}{Enter}", "{F2}{Up}{Enter}", "{F3}{Enter}",  "{F3}{Down}{Enter}",
+      "{F3}{Up}{Enter}", "{F4}{Enter}{Esc}", "{F4}{Up}{Enter}", "o",            "n"};
+  std::string script;
+  for (int i = 0; i < keys; ++i) {
+    int r = int(rng() % 100);
+    if (r < 40)
+      script += char('a' + rng() % 4);
+    else if (r < 50)
+      script += ' ';
+    else
+      script += named[rng() % (sizeof named / sizeof *named)];
+  }
+  return script;
+}
+
+TEST(RandomKeys, SelectionWastebasketAndSearchCommands) {
+  std::mt19937 rng(61);
+  for (int run = 0; run < 60; ++run) {
+    // Nineteen lines first: a page jump may land below the text.
+    std::string script;
+    for (int i = 0; i < 19; ++i) script += "ab cd{Enter}";
+    script += commandScript(rng, 600);
+    EditorRun editor(script);
+    ASSERT_EQ(checkInvariants(editor.c()), "") << script;
+  }
+}
+
 }  // namespace
