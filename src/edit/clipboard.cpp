@@ -70,17 +70,18 @@ bool relayoutFromLineAbove(Context& c, int line) {
 }
 
 // Puts the cursor model on the cursor byte after a re-layout that moved
-// that byte to an earlier line or left it on its own; the window follows.
+// that byte to another line (the line above took its first word, or the
+// line broke in front of it) or left it on its own; the window follows.
 void followCursorByte(Context& c) {
   int line = c.s.word(Field::currentLine);
   Pos cursor = c.doc().cursor();
-  while (line > 0 && cursor < c.lines.entry(line)) {
-    --line;
-    if (c.s.word(Field::cursorRow) == 0)
-      c.s.setWord(Field::topLine, uint16_t(line));
-    else
-      c.s.setWord(Field::cursorRow, uint16_t(c.s.word(Field::cursorRow) - 1));
-  }
+  while (line > 0 && cursor < c.lines.entry(line)) --line;
+  while (line < 999 && c.lines.entry(line + 1) <= cursor) ++line;
+  int top = c.s.word(Field::topLine), rows = c.s.word(Field::textRows);
+  if (line < top) top = line;
+  if (line >= top + rows) top = line - rows + 1;
+  c.s.setWord(Field::topLine, uint16_t(top));
+  c.s.setWord(Field::cursorRow, uint16_t(line - top));
   c.s.setWord(Field::currentLine, uint16_t(line));
   c.s.setWord(Field::cursorColumn, uint16_t(cursor - c.lines.entry(line)));
 }

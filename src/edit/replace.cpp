@@ -1,6 +1,5 @@
 // Replacing a word, one occurrence at a time or through the whole text, with
 // or without a question at each one.
-#include <algorithm>
 
 #include "edit/search.h"
 #include "screen/character_screen.h"
@@ -70,13 +69,6 @@ void replaceAtCursor(Context& c, uint16_t wordLength) {
   relocateCursor(c);
 }
 
-// The line of the laid-out table that holds p.
-int lineHolding(const Context& c, Pos p) {
-  int line = 0;
-  while (line < 999 && c.lines.entry(line + 1) <= p) ++line;
-  return line;
-}
-
 // Whether the pass, gone past the end of the text, has come back to where it
 // began.
 bool passOver(const Context& c, Pos r) { return c.s.flag(Field::passWrapped) && r >= c.s.word(kPassStart); }
@@ -110,20 +102,15 @@ int replaceNext(Context& c) {
     }
     if (wordAt(c, r)) break;
     r = Pos(r + 1);
-    if (r >= doc.end()) {
+    if (r >= searchEnd(c)) {
       c.s.setWord(Field::passWrapped, 1);
       r = doc.start();
     }
   }
   doc.setCursor(r);
+  relocateCursor(c);
   uint16_t length = wordLength(c);
-  if (c.s.flag(Field::replaceWithoutAsking)) {
-    // Nothing is shown before the replacement re-lays the text out and
-    // places the window, and the table is laid out already: only the
-    // cursor's line is needed, for the edits to keep the table in step.
-    c.s.setWord(Field::currentLine, uint16_t(lineHolding(c, r)));
-  } else {
-    relocateCursor(c);
+  if (!c.s.flag(Field::replaceWithoutAsking)) {
     Answer answer = askReplace(c);
     if (answer == Answer::stop) return 0;
     if (answer == Answer::skip) {

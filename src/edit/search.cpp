@@ -26,11 +26,14 @@ uint16_t wordLength(const Context& c) {
   return n;
 }
 
+Pos searchEnd(const Context& c) { return std::min(c.doc().end(), c.lines.entry(1000)); }
+
 bool wordAt(const Context& c, Pos p) {
   uint16_t n = wordLength(c);
   // The final carriage return is never part of an occurrence (a word from a
-  // settings file may hold one), so a replacement cannot remove it.
-  if (uint32_t(p) + n >= c.doc().end()) return n == 0;
+  // settings file may hold one), so a replacement cannot remove it; nor is
+  // a byte after the table's last line, which the cursor cannot reach.
+  if (uint32_t(p) + n >= searchEnd(c)) return n == 0;
   const uint8_t* text = c.d.view(p, n);
   const uint8_t* word = c.d.view(c.s.pos(Field::searchText), n);
   return text && word && std::equal(word, word + n, text);
@@ -71,7 +74,7 @@ void findNext(Context& c) {
   // The round is complete also when it wraps onto the cursor at the start.
   while (!wordAt(c, q)) {
     q = Pos(q + 1);
-    if (q >= doc.end()) q = doc.start();
+    if (q >= searchEnd(c)) q = doc.start();
     if (q == cursor) return warn(c, Field::warnNoSuchWord);
   }
   doc.setCursor(Pos(q + wordLength(c)));

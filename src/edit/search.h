@@ -23,8 +23,11 @@ void replaceThroughText(Context& c);
 // Shared by the search commands.
 // The pop-up window, 8 rows high, framed and cleared.
 void openSearchDialog(Context& c);
+// Where the searched text ends: the text's end, or the end of the table's
+// last line when a loaded text holds more lines than the table.
+Pos searchEnd(const Context& c);
 // Whether searchText lies at p, byte for byte, before the final carriage
-// return of the text.
+// return of the text and within the table's lines.
 bool wordAt(const Context& c, Pos p);
 // The length of searchText.
 uint16_t wordLength(const Context& c);

@@ -5,7 +5,29 @@
 #include "app/no_host.h"
 
 namespace {
+
 constexpr uint16_t kChoiceLength = 7;  // "OUI/non" or "oui/NON"
+constexpr int kToggleItem = 3;         // "Vidage auto (oui/NON)"
+
+// The "(" of the toggle's item text, when seven characters of that item
+// follow it; 0 otherwise (a menu text from a settings file), so that the
+// state is never written over another item or the text's end.
+uint32_t stateOpening(const Context& c) {
+  uint32_t p = c.s.pos(Field::menuWastebasket) + 1u;
+  uint32_t end = c.s.pos(Field::menuWastebasket) + uint32_t(c.s.size(Field::menuWastebasket));
+  auto inItem = [&](uint32_t q) { return q < end && c.d.byte(q) != 0 && c.d.byte(q) != 10; };
+  for (int item = 1; item < kToggleItem; ++item) {
+    while (inItem(p)) ++p;
+    if (p >= end || c.d.byte(p) != 10) return 0;
+    ++p;
+  }
+  while (inItem(p) && c.d.byte(p) != '(') ++p;
+  if (!inItem(p)) return 0;
+  for (uint32_t i = 1; i <= kChoiceLength; ++i)
+    if (!inItem(p + i)) return 0;
+  return p;
+}
+
 }  // namespace
 
 void viewWastebasket(Context& c) { showTextWindow(c, c.mem.wastebasket); }
@@ -14,19 +36,13 @@ void emptyWastebasket(Context& c) { c.d.setByte(c.mem.wastebasket, 0); }
 
 void emptyWastebasketNow(Context& c) { emptyWastebasket(c); }
 
-// The seven characters after the "(" of the menu item show the state. They
-// are rewritten only when they lie within the item's text, so that a menu
-// text from a settings file never loses its end.
+// The seven characters after the "(" of the item show the state.
 void toggleAutoEmpty(Context& c) {
   bool on = !c.s.flag(Field::autoEmpty);
   c.s.setWord(Field::autoEmpty, on);
-  Pos menu = c.s.pos(Field::menuWastebasket), menuEnd = Pos(menu + c.s.size(Field::menuWastebasket));
-  Pos open = Pos(menu + 1);
-  while (open < menuEnd && c.d.byte(open) != 0 && c.d.byte(open) != '(') open = Pos(open + 1);
-  if (open >= menuEnd || c.d.byte(open) != '(') return;
-  for (uint16_t i = 1; i <= kChoiceLength; ++i)
-    if (c.d.byte(uint32_t(open) + i) == 0) return;
+  uint32_t open = stateOpening(c);
+  if (open == 0) return;
   Pos choice = c.s.pos(on ? Field::textOuiNon : Field::textOuiNonOff);
-  for (uint16_t i = 0; i < kChoiceLength && c.d.byte(uint32_t(choice) + i) != 0; ++i)
-    c.d.setByte(uint32_t(open) + 1 + i, c.d.byte(uint32_t(choice) + i));
+  for (uint32_t i = 0; i < kChoiceLength && c.d.byte(choice + i) != 0; ++i)
+    c.d.setByte(open + 1 + i, c.d.byte(choice + i));
 }

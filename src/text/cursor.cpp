@@ -10,6 +10,13 @@
 namespace {
 uint16_t get(const Context& c, Field f) { return c.s.word(f); }
 void set(Context& c, Field f, int v) { c.s.setWord(f, uint16_t(v)); }
+
+// The first byte of a line; on a line below the text, the final carriage
+// return, as the cursor byte never stands on the text's NUL.
+Pos firstByte(const Context& c, int line) {
+  Pos p = c.lines.entry(line), end = c.doc().end();
+  return p < end ? p : Pos(end - 1);
+}
 }  // namespace
 
 void syncCursor(Context& c) {
@@ -76,7 +83,7 @@ void cursorHome(Context& c) {
   set(c, Field::currentLine, get(c, Field::topLine));
   set(c, Field::cursorRow, 0);
   set(c, Field::cursorColumn, 0);
-  c.doc().setCursor(c.lines.entry(get(c, Field::topLine)));
+  c.doc().setCursor(firstByte(c, get(c, Field::topLine)));
 }
 
 void cursorEnd(Context& c) {
@@ -89,14 +96,14 @@ void cursorEnd(Context& c) {
 }
 
 void lineStart(Context& c) {
-  c.doc().setCursor(c.lines.entry(get(c, Field::currentLine)));
+  c.doc().setCursor(firstByte(c, get(c, Field::currentLine)));
   set(c, Field::cursorColumn, 0);
 }
 
 void lineEnd(Context& c) {
   int line = get(c, Field::currentLine);
   c.doc().setCursor(Pos(c.lines.entry(line + 1) - 1));
-  set(c, Field::cursorColumn, c.doc().cursor() - c.lines.entry(line));
+  set(c, Field::cursorColumn, c.doc().cursor() - firstByte(c, line));
 }
 
 void scrollBack(Context& c) {

@@ -22,6 +22,10 @@ std::string checkInvariants(const Context& c) {
   int line = c.s.word(Field::currentLine);
   if (line > 999) return "cursor line beyond 999";
   if (c.s.word(Field::cursorRow) != line - c.s.word(Field::topLine)) return "cursorRow != currentLine - topLine";
+  // The cursor byte lies on the cursor line, or, on a line below the text,
+  // stays on the final carriage return.
+  Pos here = c.lines.entry(line), next = c.lines.entry(line + 1);
+  if (here >= end ? cursor != end - 1 : !(here <= cursor && cursor < next)) return "cursor byte off the cursor line";
   if (c.d.faults() != 0) return "data space faults: " + std::to_string(c.d.faults());
   return {};
 }

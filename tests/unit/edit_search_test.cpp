@@ -2,6 +2,8 @@
 // the whole editor: text bytes, cursor, message line and beeps.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/invariants.h"
 #include "support/test_machine.h"
 
@@ -219,6 +221,37 @@ TEST(ReplaceWord, AWordWithAReturnNeverTakesTheFinalOne) {
   EXPECT_EQ(inside.text(), crText("yx\n"));
 }
 
+// A loaded text of more lines than the table holds: 2000 short lines, then
+// a word that only lies beyond them.
+RunOptions overlongText() {
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += i == 500 ? "MOT\r" : "a\r";
+  text += "un MOT ici";
+  RunOptions options;
+  options.setup = [text](Machine& m) { std::ofstream(*m.dos.hostPath("A:LONG.TXT"), std::ios::binary) << text; };
+  return options;
+}
+const std::string kLoadIt = "{F6}{Down}{Down}{Enter}{Enter}";
+
+TEST(FindWord, TheLinesBeyondTheTableAreNotSearched) {
+  // The occurrence on line 500 is found from the start and again from
+  // after it: the one beyond the table's last line is never reached.
+  EditorRun first(kLoadIt + find("MOT"), overlongText());
+  EXPECT_EQ(cursorOffset(first), 1003);
+  EditorRun again(kLoadIt + find("MOT") + "{^C}", overlongText());
+  EXPECT_EQ(cursorOffset(again), 1003);
+  EXPECT_EQ(message(again), "");
+  EXPECT_EQ(checkInvariants(again.c()), "");
+  // Replacing through the whole text changes only what the table holds
+  // (where line 999 is in use, so nothing can be inserted).
+  EditorRun replaced(kLoadIt + replace("MOT", "", 'n', 'o'), overlongText());
+  EXPECT_EQ(replaced.text().substr(998, 3), "a\r\r");
+  EXPECT_TRUE(replaced.text().ends_with("un MOT ici\r"));
+  EXPECT_EQ(checkInvariants(replaced.c()), "");
+  EditorRun typed(kLoadIt + replace("MOT", "", 'n', 'o') + "{^C}z{C-Right}z", overlongText());
+  EXPECT_EQ(checkInvariants(typed.c()), "");
+}
+
 std::string lines(int n) {
   std::string keys;
   for (int i = 1; i < n; ++i) keys += "l" + std::to_string(i) + "{Enter}";
@@ -246,6 +279,26 @@ TEST(GoToPage, APageBelowTheTextLandsOnTheEmptyLineUnderIt) {
   EditorRun typed(lines(19) + "{F2}{Enter}{Enter}z");
   EXPECT_EQ(checkInvariants(typed.c()), "");
   EXPECT_TRUE(typed.text().ends_with("l19z\r"));
+}
+
+TEST(GoToPage, TheLineStartKeysBelowTheTextKeepTheFinalReturn) {
+  // On the empty line below the text, Home, End, Ctrl-Left and Ctrl-Right
+  // leave the cursor byte on the final carriage return, in column 0: typing
+  // goes in front of it, and a search or a replace from there ends.
+  const std::string below = lines(19) + "{F2}{Enter}{Enter}";
+  for (const char* key : {"{Home}", "{End}", "{C-Left}", "{C-Right}"}) {
+    EditorRun typed(below + key + "z");
+    EXPECT_EQ(typed.text().size(), 68u) << key;
+    EXPECT_TRUE(typed.text().ends_with("l19z\r")) << key;
+    EXPECT_EQ(checkInvariants(typed.c()), "") << key;
+    EditorRun searched(below + key + find("zz"));
+    EXPECT_EQ(message(searched), "CE MOT N'EXISTE PAS") << key;
+    for (char whole : {'n', 'o'}) {
+      EditorRun replaced(below + key + replace("zz", "y", 'n', whole));
+      EXPECT_EQ(replaced.c().s.word(Field::searchMode), 1) << key;
+      EXPECT_EQ(checkInvariants(replaced.c()), "") << key;
+    }
+  }
 }
 
 TEST(FindWord, ThePromptIsTheEditionsOwn) {

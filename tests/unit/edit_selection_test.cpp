@@ -137,6 +137,22 @@ TEST(Selection, APasteMayLetItsFirstWordMoveUpALine) {
   EXPECT_EQ(checkInvariants(run.c()), "");
 }
 
+TEST(Selection, APasteMayPushTheCursorToTheNextLine) {
+  // 100 letters without a space pasted in front of the b of "aaa bbb": the
+  // line breaks after "aaa " and the cursor byte starts the next line.
+  const std::string copied = std::string(100, 'y') + "{Enter}aaa bbb{Esc}{^S}{Down}" + repeat("{Right}", 22) + "{^D}";
+  const std::string pasted = copied + "{Down}{C-Left}{Right}{Right}{Right}{Right}{Ins}";
+  EditorRun run(pasted);
+  EXPECT_EQ(run.text(), crText(std::string(100, 'y') + "\naaa " + std::string(100, 'y') + "bbb\n"));
+  EXPECT_EQ(run.c().s.word(Field::currentLine), 3);
+  EXPECT_EQ(run.c().s.word(Field::cursorRow), 3);
+  EXPECT_EQ(run.c().s.word(Field::cursorColumn), 0);
+  EXPECT_EQ(checkInvariants(run.c()), "");
+  // Typing and deleting there act at the pasted text.
+  EditorRun typed(pasted + "Z{Bksp}{Bksp}");
+  EXPECT_EQ(typed.text(), crText(std::string(100, 'y') + "\naaa" + std::string(100, 'y') + "bbb\n"));
+}
+
 TEST(Selection, MoreThan1499CharactersDoNotFit) {
   // 1600 letters break into lines of 78: twenty lines down is 1560 bytes.
   const std::string text = std::string(1600, 'x') + "{Esc}{^S}" + repeat("{Down}", 20);

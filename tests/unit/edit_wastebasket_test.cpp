@@ -99,15 +99,28 @@ TEST(Wastebasket, TheAutomaticEmptyingItemShowsItsState) {
   EXPECT_FALSE(twice.c().s.flag(Field::autoEmpty));
 }
 
-TEST(Wastebasket, AnItemWithoutRoomForTheStateKeepsItsEnd) {
-  // A settings file's menu whose "(" is too near the end of its text.
-  RunOptions options;
-  options.withSettings = true;
-  options.settings = std::string(344, '\0') + std::string(1, 3) + "a\nb\nVidage (ab\n";
-  options.settings.resize(410, '\0');
-  EditorRun run("{F4}{Up}{Enter}", options);
-  EXPECT_EQ(menuText(run), "a\nb\nVidage (ab\n");
-  EXPECT_TRUE(run.c().s.flag(Field::autoEmpty));
+struct MenuFromFile {
+  const char* items;   // the wastebasket menu of a settings file, 3 items
+  const char* toggled; // the items after "Vidage auto" is chosen
+};
+
+TEST(Wastebasket, TheStateIsWrittenInsideItsOwnItemOnly) {
+  const MenuFromFile cases[] = {
+      // A "(" in an earlier item is not the toggle's.
+      {"a (x\nb\nVidage auto (oui/NON)\n", "a (x\nb\nVidage auto (OUI/non)\n"},
+      // Too near the end of the text, or of the item: nothing is written.
+      {"a\nb\nVidage (ab\n", "a\nb\nVidage (ab\n"},
+      {"a\nb\nVidage (ab\nc (defghij)\n", "a\nb\nVidage (ab\nc (defghij)\n"},
+  };
+  for (const auto& m : cases) {
+    RunOptions options;
+    options.withSettings = true;
+    options.settings = std::string(344, '\0') + std::string(1, 3) + m.items;
+    options.settings.resize(410, '\0');
+    EditorRun run("{F4}{Up}{Enter}", options);
+    EXPECT_EQ(menuText(run), m.toggled) << m.items;
+    EXPECT_TRUE(run.c().s.flag(Field::autoEmpty)) << m.items;
+  }
 }
 
 TEST(Wastebasket, ItOutlivesTheDocument) {
@@ -117,6 +130,9 @@ TEST(Wastebasket, ItOutlivesTheDocument) {
   EXPECT_EQ(basket(run), "ab");
   const MemoryLayout& m = run.c().mem;
   EXPECT_TRUE(m.wastebasket >= m.textArea + m.clearedBlockSize || m.wastebasket + kWastebasketSize <= m.textArea);
+  // "Nouveau texte", then "Coller" into the new text.
+  EditorRun pasted("abc{Esc}{^S}{Right}{Right}{^D}{F1}{Up}{Enter}{Ins}");
+  EXPECT_EQ(pasted.text(), "ab\r");
 }
 
 }  // namespace

@@ -4,27 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 #include "support/invariants.h"
 #include "support/test_machine.h"
 
 namespace {
 
-std::string randomScript(std::mt19937& rng, int keys) {
-  static const char* named[] = {"{Enter}", "{Bksp}", "{Tab}",    "{Up}",    "{Down}",    "{Left}", "{Right}",
-                                "{Home}",  "{End}",  "{C-Left}", "{C-Right}", "{F5}",    "{Esc}",  "{Del}",
-                                "{Ins}",   "{^S}",   "{^D}",     "{^V}",    "{^C}",      "{F1}",   "{F2}",
-                                "{F3}",    "{F4}",   "{F7}",     "{F8}",    "{F9}",      "{F10}",  "{PgUp}",
-                                "{scan:30}"};
+// Keys of a random stream: a share of letters (the first `letters` of the
+// alphabet), a tenth of spaces, and the named keys for the rest.
+struct KeyMix {
+  std::span<const char* const> named;
+  int letters;
+  int letterPercent;
+};
+
+constexpr const char* kAnyKeys[] = {"{Enter}", "{Bksp}", "{Tab}",    "{Up}",    "{Down}",    "{Left}", "{Right}",
+                                    "{Home}",  "{End}",  "{C-Left}", "{C-Right}", "{F5}",    "{Esc}",  "{Del}",
+                                    "{Ins}",   "{^S}",   "{^D}",     "{^V}",    "{^C}",      "{F1}",   "{F2}",
+                                    "{F3}",    "{F4}",   "{F7}",     "{F8}",    "{F9}",      "{F10}",  "{PgUp}",
+                                    "{scan:30}"};
+constexpr KeyMix kAnyKey{kAnyKeys, 26, 55};
+
+std::string randomScript(std::mt19937& rng, int keys, const KeyMix& mix = kAnyKey) {
   std::string script;
   for (int i = 0; i < keys; ++i) {
     int r = int(rng() % 100);
-    if (r < 55)
-      script += char('a' + rng() % 26);
-    else if (r < 65)
+    if (r < mix.letterPercent)
+      script += char('a' + rng() % mix.letters);
+    else if (r < mix.letterPercent + 10)
       script += ' ';
     else
-      script += named[rng() % (sizeof named / sizeof *named)];
+      script += mix.named[rng() % mix.named.size()];
   }
   return script;
 }
@@ -45,6 +56,28 @@ TEST(RandomKeys, NarrowPagesAndLongWords) {
     std::string script = "{F1}{Enter}";
     for (int i = 0; i < 68; ++i) script += "{Left}";
     script += "{Enter}" + randomScript(rng, 300);
+    EditorRun editor(script);
+    ASSERT_EQ(checkInvariants(editor.c()), "") << script;
+  }
+}
+
+// Few letters, so that searched words occur often, and whole commands of
+// the selection, wastebasket and search menus among the keys.
+constexpr const char* kCommandKeys[] = {
+    "{Enter}",         "{Bksp}",            "{Up}",            "{Down}",      "{Left}",           "{Right}",
+    "{Home}",          "{End}",             "{C-Left}",        "{C-Right}",   "{Esc}",            "{Del}",
+    "{Ins}",           "{Ins}{Ins}{Ins}",   "{^S}",            "{^D}",        "{^V}",             "{^C}",
+    "{F2}{Enter}",     "{F2}{Down}{Enter}", "{F2}{Up}{Enter}", "{F3}{Enter}", "{F3}{Down}{Enter}",
+    "{F3}{Up}{Enter}", "{F4}{Enter}{Esc}",  "{F4}{Up}{Enter}", "o",           "n"};
+constexpr KeyMix kCommands{kCommandKeys, 4, 40};
+
+TEST(RandomKeys, SelectionWastebasketAndSearchCommands) {
+  std::mt19937 rng(61);
+  for (int run = 0; run < 60; ++run) {
+    // Nineteen lines first: a page jump may land below the text.
+    std::string script;
+    for (int i = 0; i < 19; ++i) script += "ab cd{Enter}";
+    script += randomScript(rng, 600, kCommands);
     EditorRun editor(script);
     ASSERT_EQ(checkInvariants(editor.c()), "") << script;
   }
