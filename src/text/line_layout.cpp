@@ -9,13 +9,14 @@ Pos nextLineStart(const Context& c, Pos p) {
   uint16_t w = c.doc().pageWidth();
   if (w == 0) w = 1;  // a width of 0 would give lines that never advance
   const uint8_t* bytes = c.d.view(p, 1);
+  if (!bytes) return p;
   uint32_t avail = DataSpace::kSize - p;
   uint32_t n = w < avail ? w : avail;
-  if (!bytes) return p;
-  for (uint32_t k = 0; k < n; ++k) {
-    if (bytes[k] == 0) return Pos(p + k);
-    if (bytes[k] == 13) return Pos(p + k + 1);
-  }
+  // The first NUL or carriage return among the first n bytes ends the line.
+  const void* nul = std::memchr(bytes, 0, n);
+  uint32_t scan = nul ? uint32_t(static_cast<const uint8_t*>(nul) - bytes) : n;
+  if (const void* cr = std::memchr(bytes, 13, scan)) return Pos(p + (static_cast<const uint8_t*>(cr) - bytes) + 1);
+  if (nul) return Pos(p + scan);
   for (uint32_t k = n - 1; k >= 1 && k < n; --k)
     if (bytes[k] == ' ') return Pos(p + k + 1);
   return Pos(p + n);
@@ -46,7 +47,15 @@ void relayoutFromCursorLine(Context& c) {
 }
 
 void relayoutToEnd(Context& c, int line) {
-  for (int j = line; j + 1 < LineTable::kEndMark; ++j) c.lines.setEntry(j + 1, nextLineStart(c, c.lines.entry(j)));
+  for (int j = line; j + 1 < LineTable::kEndMark; ++j) {
+    Pos here = c.lines.entry(j);
+    // A line that starts on a NUL is empty, and so is every line after it.
+    if (c.d.byte(here) == 0) {
+      for (int k = j + 1; k < LineTable::kEndMark; ++k) c.lines.setEntry(k, here);
+      return;
+    }
+    c.lines.setEntry(j + 1, nextLineStart(c, here));
+  }
 }
 
 void relayoutAll(Context& c) {
