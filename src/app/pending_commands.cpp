@@ -22,6 +22,3 @@ void askCopies(Context&) {}
 void editCurrentOutline(Context&) {}
 void transferOutline(Context&, int) {}
 void newOutline(Context&) {}
-void dictionaryBrowser(Context&) {}
-void helpBrowser(Context&) {}
-void loadStartTrees(Context&) {}
