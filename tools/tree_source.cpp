@@ -49,7 +49,8 @@ Bytes typable(const std::string& utf8Text, int line) {
   Bytes out;
   for (char32_t u : chars) {
     auto b = unicodeToCp437(u);
-    if (!b || *b < 32 || *b > 166) throw at(line, "a character the editor cannot type: U+" + std::to_string(unsigned(u)));
+    if (!b || *b < 32 || *b > 166)
+      throw at(line, "a character the editor cannot type: U+" + std::to_string(unsigned(u)));
     out += char(*b);
   }
   return out;

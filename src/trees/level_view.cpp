@@ -64,7 +64,8 @@ void LevelView::draw(Field frameColour) const {
     moveInWindow(c_, w, 1, -1);
     suppressCursor(c_);
     uint16_t most = uint16_t(std::max(0, w.width() - 3));
-    for (uint16_t i = 0; i < most && c_.d.byte(uint32_t(title) + i); ++i) putInverseChar(c_, c_.d.byte(uint32_t(title) + i));
+    for (uint16_t i = 0; i < most && c_.d.byte(uint32_t(title) + i); ++i)
+      putInverseChar(c_, c_.d.byte(uint32_t(title) + i));
     releaseCursor(c_);
   }
   clearWindow(c_, w);

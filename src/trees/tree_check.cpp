@@ -76,8 +76,7 @@ void checkRuns(const Image& im, bool sharedRuns) {
   for (int i = 0; i < im.records(); ++i) {
     TreeNodeRef n = im.record(i);
     uint32_t children = n.children(), count = n.count();
-    if (children == 0 || count == 0 || children % kNodeSize != 0 ||
-        children + kNodeSize * count > im.poolStart) {
+    if (children == 0 || count == 0 || children % kNodeSize != 0 || children + kNodeSize * count > im.poolStart) {
       cutRun(n);
       continue;
     }
@@ -131,8 +130,7 @@ bool repairTreeImage(const TreeImage& tree, uint16_t bytes) {
   Context& c = tree.context();
   if (bytes < kNodeSize) return false;
   uint16_t poolStart = c.d.word(tree.root());
-  if (poolStart < kNodeSize || poolStart % kNodeSize != 0 || poolStart > bytes ||
-      poolStart / kNodeSize > kMaxRecords)
+  if (poolStart < kNodeSize || poolStart % kNodeSize != 0 || poolStart > bytes || poolStart / kNodeSize > kMaxRecords)
     return false;
   Image im{c.d, tree.root(), bytes, poolStart};
   if (!checkTexts(im)) return false;

@@ -7,14 +7,15 @@
 #include "app/context.h"
 #include "trees/tree_node.h"
 
-// Where an image lives and where its book-keeping is kept.
+// Where an image lives and where its book-keeping is kept. poolStart and
+// poolEnd are positions, as the references of a loaded image are.
 struct TreeArea {
-  Pos start;            // the root record
-  uint16_t size;        // bytes of the area
-  uint16_t workLimit;   // room limit for edits, counted from start; 0 for an image never edited
+  Pos start;           // the root record
+  uint16_t size;       // bytes of the area
+  uint16_t workLimit;  // room limit for edits from start, below size; 0 for an image never edited
   Field poolStartField;
-  Field poolEndField;   // Field::count when the end is not kept (images only read)
-  bool sharedRuns;      // several records may list one run: a dictionary's groups
+  Field poolEndField;  // Field::count when the end is not kept (images only read)
+  bool sharedRuns;     // several records may list one run: a dictionary's groups
 };
 
 // The three images of the editor.

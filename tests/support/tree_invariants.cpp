@@ -42,8 +42,10 @@ std::string checkTreeImage(const TreeImage& tree) {
       }
       texts[t] = p;
     }
-    if (n.children() == 0 && n.count() == 0) continue;
-    if (n.children() == 0 || n.count() == 0) return at(r, "half a run");
+    // A run of no records may keep its place: removing a parent's last
+    // child leaves it for the editor to clear.
+    if (n.count() == 0) continue;
+    if (n.children() == 0) return at(r, "a count without a run");
     if (n.children() < root + kNodeSize || (n.children() - root) % kNodeSize != 0 ||
         n.children() + uint32_t(kNodeSize) * n.count() > pool)
       return at(r, "run outside the node table");

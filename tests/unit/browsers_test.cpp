@@ -87,8 +87,8 @@ TEST(DictionaryBrowser, TheInitialLetterJumpFoldsAccentedSmallLetters) {
     const char* key;
     const char* current;
   } cases[] = {
-      {"e", "élan"}, {"é", "élan"}, {"E", "élan"}, {"ê", "élan"}, {"è", "élan"}, {"ë", "élan"},
-      {"z", "Zèbre"}, {"o", "abc"},   {"ô", "ôter"}, {"i", "abc"},  {"ï", "ïle"},  {"q", "abc"},
+      {"e", "élan"},  {"é", "élan"}, {"E", "élan"}, {"ê", "élan"}, {"è", "élan"}, {"ë", "élan"},
+      {"z", "Zèbre"}, {"o", "abc"},  {"ô", "ôter"}, {"i", "abc"},  {"ï", "ïle"},  {"q", "abc"},
   };
   for (const auto& k : cases) {
     Browse b(std::string("{F8}") + k.key, options);
@@ -108,7 +108,7 @@ TEST(DictionaryBrowser, TheSearchComparesAsciiLettersOnly) {
     const char* current;  // from été
     bool found;
   } cases[] = {
-      {"ete", "été", false}, {"ETO", "etoile", true},  {"été", "été", true},
+      {"ete", "été", false}, {"ETO", "etoile", true}, {"été", "été", true},
       {"", "abc", true},     {"étang", "été", false}, {"Étan", "Étang", true},
   };
   for (const auto& k : cases) {
@@ -220,8 +220,8 @@ TEST(DictionaryBrowser, AMissingDictionaryShowsOneEmptyEntry) {
 }
 
 TEST(DictionaryBrowser, TheFileMenuLoadsAnotherDictionary) {
-  RunOptions options = withTrees(dictionary(words({"arbre", "bleu"})), "",
-                                 {{"AUTRE.DIC", dictionary(words({"zinc", "zoo"}))}});
+  RunOptions options =
+      withTrees(dictionary(words({"arbre", "bleu"})), "", {{"AUTRE.DIC", dictionary(words({"zinc", "zoo"}))}});
   const std::string load = "{F8}{Down}{F6}{Down}{Down}{Enter}";
   Browse menu("{F8}{F6}", options);
   EXPECT_NE(menu.run.row(4).find("Changer de lecteur"), std::string::npos);
@@ -233,11 +233,26 @@ TEST(DictionaryBrowser, TheFileMenuLoadsAnotherDictionary) {
   Browse loaded(load + "{Enter}", options);
   EXPECT_EQ(loaded.current(), "zinc") << "the new list, on its first word";
   EXPECT_EQ(loaded.title(kFirstRow + 1), "zoo         ");
-  std::string name(reinterpret_cast<const char*>(loaded.run.c().d.view(loaded.run.c().s.pos(Field::dictionaryFileName), 8)));
+  std::string name(
+      reinterpret_cast<const char*>(loaded.run.c().d.view(loaded.run.c().s.pos(Field::dictionaryFileName), 8)));
   EXPECT_EQ(name, "A:AUTRE");
   EXPECT_EQ(loaded.run.c().d.byte(loaded.run.c().s.pos(Field::menuFiles)), 6) << "the menu has its 6 items again";
   Browse escaped(load + "{Esc}", options);
   EXPECT_EQ(escaped.current(), "arbre") << "Esc in the list changes nothing";
+  Browse newText(load + "{Enter}{Esc}{F1}{Up}{Enter}{F8}", options);
+  EXPECT_EQ(newText.current(), "arbre") << "a new text loads lexique.dic again";
+}
+
+TEST(DictionaryBrowser, MissingStartFilesLeaveEmptyTrees) {
+  EditorRun run("", {});
+  Context& c = run.c();
+  EXPECT_EQ(c.s.word(Field::dictionaryPool), c.mem.dictionaryArea + 6);
+  EXPECT_EQ(c.s.word(Field::helpPool), c.mem.helpArea + 6);
+  for (TreeArea area : {dictionaryTree(c), helpTree(c)}) {
+    TreeImage tree(c, area);
+    EXPECT_EQ(tree.node(tree.root()).text(), 0);
+    EXPECT_EQ(tree.node(tree.root()).count(), 0);
+  }
 }
 
 // Topics: one with a body, one without text at all, one with an empty body.

@@ -2,6 +2,8 @@
 // without ever leaving the image (a table of bad files), files longer than
 // their area, saving under a typed name, and the help and dictionary the
 // editor ships.
+#include "trees/tree_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +14,6 @@
 #include "support/test_machine.h"
 #include "support/tree_invariants.h"
 #include "tools/tree_source.h"
-#include "trees/tree_file.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ std::string words(std::initializer_list<int> values) {
 // the root's text at 18, A's at 21, B's at 25; 29 bytes in all.
 std::string file(int rootChildren = 6, int rootCount = 2, int aText = 21, int aChildren = 0, int aCount = 0,
                  int bText = 25) {
-  return words({18, rootChildren, rootCount, aText, aChildren, aCount, bText, 0, 0}) + std::string("R\0\0A\0a\0B\0b\0", 11);
+  return words({18, rootChildren, rootCount, aText, aChildren, aCount, bText, 0, 0}) +
+         std::string("R\0\0A\0a\0B\0b\0", 11);
 }
 
 class TreeFileTest : public testing::Test {
@@ -66,7 +68,8 @@ class TreeFileTest : public testing::Test {
 };
 
 TEST_F(TreeFileTest, AWellFormedFileLoadsExactly) {
-  std::string bytes = treeFromSource("entry chat\n  Un animal.\nentry chaton\ngroup chat, chaton\n", TreeKind::dictionary);
+  std::string bytes =
+      treeFromSource("entry chat\n  Un animal.\nentry chaton\ngroup chat, chaton\n", TreeKind::dictionary);
   ASSERT_TRUE(load(dictionary, bytes));
   EXPECT_EQ(treeShape(dictionary, dictionary.root()), "chat(chat,chaton),chaton(chat,chaton)");
   EXPECT_EQ(dictionary.poolStart(), dictionary.root() + uint8_t(bytes[0]) + 256 * uint8_t(bytes[1]));
@@ -136,10 +139,12 @@ TEST_F(TreeFileTest, DamagedReferencesAreCut) {
       // root -> [A]; A -> [B]; B -> [A] again, the root's run.
       {"a cycle through a shared run", words({18, 6, 1, 21, 12, 1, 25, 6, 1}) + pool.substr(0, 11), "A(B)", "A(B)"},
       // root -> [A]; Y -> [Z] and Z -> [Y], out of the root's reach.
-      {"a cycle out of reach", words({24, 6, 1, 27, 0, 0, 31, 18, 1, 34, 12, 1}) + pool.substr(0, 3) + pool.substr(3, 4) + pool.substr(11, 6),
+      {"a cycle out of reach",
+       words({24, 6, 1, 27, 0, 0, 31, 18, 1, 34, 12, 1}) + pool.substr(0, 3) + pool.substr(3, 4) + pool.substr(11, 6),
        "A", "A"},
       // root -> [A, B]; A and B both -> [Y, Z].
-      {"a run with two parents", words({30, 6, 2, 33, 18, 2, 37, 18, 2, 41, 0, 0, 44, 0, 0}) + pool, "A(Y,Z),B", "A(Y,Z),B(Y,Z)"},
+      {"a run with two parents", words({30, 6, 2, 33, 18, 2, 37, 18, 2, 41, 0, 0, 44, 0, 0}) + pool, "A(Y,Z),B",
+       "A(Y,Z),B(Y,Z)"},
   };
   for (const auto& k : cases) {
     for (const TreeImage* tree : {&outline, &dictionary}) {
@@ -178,8 +183,7 @@ TEST_F(TreeFileTest, SavingNamesTheRootAndWritesOffsets) {
   std::string saved = read("NOTES.DIC");
   EXPECT_EQ(saved, asFile(outline, outline.poolEnd()));
   EXPECT_EQ(saved.substr(0, 18), before.substr(0, 18)) << "the node table as offsets";
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(c().d.view(c().s.pos(Field::outlineFileName), 8))),
-            "A:NOTES");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(c().d.view(c().s.pos(Field::outlineFileName), 8))), "A:NOTES");
   expectSound(outline);
 }
 
@@ -190,9 +194,9 @@ TEST_F(TreeFileTest, TheRootTitleTakesTheNameToItsWidth) {
     const char* title;
     bool written;
   } cases[] = {
-      {"B:LIVRE{Enter}", "LIVRE   ", false},     // no drive B: the name is not kept
+      {"B:LIVRE{Enter}", "LIVRE   ", false},  // no drive B: the name is not kept
       {"MOTS{Enter}", "MOTS    ", true},
-      {"ABCDEFGHIJ{Enter}", "ABCDEFGH", true},   // DOS keeps 8 letters of the file name
+      {"ABCDEFGHIJ{Enter}", "ABCDEFGH", true},  // DOS keeps 8 letters of the file name
   };
   for (const auto& k : cases) {
     startTree(outline, "DICO    ");
@@ -252,7 +256,8 @@ TEST(ShippedTrees, LoadWholeAndSound) {
     if (word.children() == 0) continue;
     ++grouped;
     bool listed = false;
-    for (uint16_t k = 0; k < word.count(); ++k) listed |= dictionary.node(Pos(word.children() + 6 * k)).text() == word.text();
+    for (uint16_t k = 0; k < word.count(); ++k)
+      listed |= dictionary.node(Pos(word.children() + 6 * k)).text() == word.text();
     EXPECT_TRUE(listed) << titleOf(dictionary, word.at()) << " is in its own group";
   }
   EXPECT_GT(grouped, 20);
