@@ -40,6 +40,12 @@ struct Fixture {
     bytes = fullDictionary();
     std::ofstream(*rig.c().m.dos.hostPath("A:FULL.DIC"), std::ios::binary) << bytes;
   }
+  // The full dictionary loaded into an area.
+  TreeImage loaded(TreeArea area) {
+    TreeImage tree(rig.c(), area);
+    loadTreeImage(rig.c(), placeName(rig.c(), "A:FULL.DIC"), tree);
+    return tree;
+  }
   EngineRig rig;
   std::string bytes;
 };
@@ -58,9 +64,7 @@ BENCHMARK(BM_LoadFullDictionary)->Unit(benchmark::kMicrosecond);
 // character and shrinks back.
 void BM_TitleByteInFullTree(benchmark::State& state) {
   Fixture f;
-  Context& c = f.rig.c();
-  TreeImage tree(c, outlineTree(c));
-  loadTreeImage(c, placeName(c, "A:FULL.DIC"), tree);
+  TreeImage tree = f.loaded(outlineTree(f.rig.c()));
   Pos word = tree.node(tree.root()).children();
   Pos at = tree.node(word).text();
   for (auto _ : state) {
@@ -75,8 +79,7 @@ BENCHMARK(BM_TitleByteInFullTree)->Unit(benchmark::kMicrosecond);
 void BM_ScrollWordList(benchmark::State& state) {
   Fixture f;
   Context& c = f.rig.c();
-  TreeImage tree(c, dictionaryTree(c));
-  loadTreeImage(c, placeName(c, "A:FULL.DIC"), tree);
+  TreeImage tree = f.loaded(dictionaryTree(c));
   enterLevelWindow(c);
   LevelView v(c);
   v.setRowStep(1);

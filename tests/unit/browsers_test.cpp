@@ -255,6 +255,17 @@ TEST(DictionaryBrowser, MissingStartFilesLeaveEmptyTrees) {
   }
 }
 
+TEST(DictionaryBrowser, Edition101BrowsesInItsFortyColumns) {
+  RunOptions options = withTrees(dictionary(words({"arbre", "bleu"})));
+  options.edition = &edition101();
+  Browse b("{F8}{F2}", options);
+  EXPECT_EQ(cells(b.run.row(kFirstRow - 1), 0, 3), "║│┌");
+  EXPECT_NE(b.run.row(4).find("QUEL MOT ?"), std::string::npos) << "the edition's search prompt";
+  EXPECT_EQ(cells(b.run.row(2), 39, 1), "┐") << "the level window ends with the text window";
+  Browse back("{F8}{Esc}", options);
+  EXPECT_EQ(back.run.c().doc().pageWidth(), 38);
+}
+
 // Topics: one with a body, one without text at all, one with an empty body.
 std::string helpFile() {
   auto w = [](std::initializer_list<int> v) {
