@@ -13,6 +13,3 @@
 void editCurrentOutline(Context&) {}
 void transferOutline(Context&, int) {}
 void newOutline(Context&) {}
-void dictionaryBrowser(Context&) {}
-void helpBrowser(Context&) {}
-void loadStartTrees(Context&) {}

@@ -55,5 +55,9 @@ void recordDocumentName(Context& c, Pos name) {
   if (c.s.flag(Field::outlineActive)) return;
   Pos base = hasDrivePrefix(c, name) ? Pos(name + 2) : name;
   copyNamePart(c, base, c.s.pos(Field::documentTitle), uint16_t(c.s.size(Field::documentTitle) - 1));
-  copyNamePart(c, c.s.pos(Field::pathBuffer), c.s.pos(Field::textFileName), uint16_t(c.s.size(Field::textFileName) - 1));
+  rememberFileName(c, Field::textFileName);
+}
+
+void rememberFileName(Context& c, Field name) {
+  copyNamePart(c, c.s.pos(Field::pathBuffer), c.s.pos(name), uint16_t(c.s.size(name) - 1));
 }

@@ -15,3 +15,7 @@ void buildFileName(Context& c, Pos name);
 // buildFileName, then (unless the outline is being edited) the name becomes
 // the document's: documentTitle and textFileName.
 void recordDocumentName(Context& c, Pos name);
+// Copies the full name in pathBuffer up to its "." (drive, ":" and base
+// name) into a remembered-name field: textFileName, dictionaryFileName or
+// outlineFileName.
+void rememberFileName(Context& c, Field name);

@@ -7,9 +7,14 @@ std::string checkInvariants(const Context& c) {
   Pos start = doc.start(), cursor = doc.cursor(), end = doc.end(), limit = doc.limit();
   if (!(start <= cursor && cursor < end && end <= limit)) return "start <= cursor < end <= limit fails";
   if (c.d.byte(end) != 0) return "no NUL at end";
-  if (c.d.byte(Pos(end - 1)) != 13) return "no final carriage return";
+  // A dictionary word shown read-only is its body as stored, with or
+  // without a final line end.
+  if (!c.s.flag(Field::browseOnly) && c.d.byte(Pos(end - 1)) != 13) return "no final carriage return";
   if (c.lines.entry(0) != start) return "entry 0 is not start";
   if (c.lines.entry(LineTable::kEndMark) != 0) return "end mark is not 0";
+  // While a tree level covers the main text, the page width is the level
+  // window's and the text is laid out again when the level closes.
+  bool laidOut = !(start == c.mem.textArea && c.s.textWindow().column() != 0);
   for (int i = 0; i < 1000; ++i) {
     Pos here = c.lines.entry(i), next = c.lines.entry(i + 1);
     if (next < here) return "entry " + std::to_string(i + 1) + " decreases";
@@ -17,7 +22,7 @@ std::string checkInvariants(const Context& c) {
       if (here != end || next != end) return "entry " + std::to_string(i + 1) + " past the text is not end";
       continue;
     }
-    if (next != nextLineStart(c, here)) return "entry " + std::to_string(i + 1) + " breaks the line rule";
+    if (laidOut && next != nextLineStart(c, here)) return "entry " + std::to_string(i + 1) + " breaks the line rule";
   }
   int line = c.s.word(Field::currentLine);
   if (line > 999) return "cursor line beyond 999";

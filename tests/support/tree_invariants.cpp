@@ -1,0 +1,94 @@
+#include "support/tree_invariants.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+std::string at(Pos r, const std::string& what) { return "record " + std::to_string(r) + ": " + what; }
+
+// Depth first with colours: true when a record on the current path is
+// reached again.
+bool cycleFrom(const TreeImage& tree, Pos r, std::map<Pos, int>& colour) {
+  colour[r] = 1;
+  TreeNodeRef n = tree.node(r);
+  for (uint16_t k = 0; k < n.count(); ++k) {
+    Pos child = Pos(n.children() + kNodeSize * k);
+    if (colour[child] == 1 || (colour[child] == 0 && cycleFrom(tree, child, colour))) return true;
+  }
+  colour[r] = 2;
+  return false;
+}
+
+}  // namespace
+
+std::string checkTreeImage(const TreeImage& tree) {
+  const DataSpace& d = tree.context().d;
+  Pos root = tree.root(), pool = tree.poolStart();
+  bool endKept = tree.area().poolEndField != Field::count;
+  uint32_t end = endKept ? tree.poolEnd() : tree.areaEnd();
+  if (pool < root + kNodeSize || (pool - root) % kNodeSize != 0 || pool > end) return "poolStart out of place";
+  if (end >= tree.areaEnd() && endKept) return "poolEnd at or past the area's end";
+  std::map<Pos, uint32_t> texts;  // start -> end
+  std::map<Pos, std::set<std::pair<Pos, uint16_t>>> runs;
+  for (Pos r = root; r < pool; r = Pos(r + kNodeSize)) {
+    TreeNodeRef n = tree.node(r);
+    if (Pos t = n.text()) {
+      if (t < pool || t >= end) return at(r, "text outside the pool");
+      uint32_t p = t;
+      for (int nuls = 0; nuls < 2; ++p) {
+        if (p >= end) return at(r, "text without its two NULs");
+        if (d.byte(p) == 0) ++nuls;
+      }
+      texts[t] = p;
+    }
+    // A run of no records may keep its place: removing a parent's last
+    // child leaves it for the editor to clear.
+    if (n.count() == 0) continue;
+    if (n.children() == 0) return at(r, "a count without a run");
+    if (n.children() < root + kNodeSize || (n.children() - root) % kNodeSize != 0 ||
+        n.children() + uint32_t(kNodeSize) * n.count() > pool)
+      return at(r, "run outside the node table");
+    runs[n.children()].insert({r, n.count()});
+  }
+  uint32_t covered = 0;
+  for (auto [t, e] : texts) {
+    if (t < covered) return "texts overlap at " + std::to_string(t);
+    covered = e;
+  }
+  uint32_t runsCovered = 0;
+  for (const auto& [first, parents] : runs) {
+    if (first < runsCovered) return "runs overlap at " + std::to_string(first);
+    std::set<uint16_t> counts;
+    for (auto [parent, count] : parents) counts.insert(count);
+    if (counts.size() > 1) return "one run with two counts at " + std::to_string(first);
+    if (parents.size() > 1 && !tree.area().sharedRuns) return "a run with two parents at " + std::to_string(first);
+    runsCovered = first + uint32_t(kNodeSize) * *counts.begin();
+  }
+  std::map<Pos, int> colour;
+  for (Pos r = root; r < pool; r = Pos(r + kNodeSize))
+    if (colour[r] == 0 && cycleFrom(tree, r, colour)) return at(r, "on a cycle");
+  if (endKept)
+    for (uint32_t p = end; p < tree.areaEnd(); ++p)
+      if (d.byte(p) != 0) return "free space not zero at " + std::to_string(p);
+  return {};
+}
+
+std::string titleOf(const TreeImage& tree, Pos node) {
+  const DataSpace& d = tree.context().d;
+  std::string s;
+  for (Pos p = tree.node(node).text(); p && d.byte(p); ++p) s += char(d.byte(p));
+  return s;
+}
+
+std::string treeShape(const TreeImage& tree, Pos node) {
+  std::string s;
+  TreeNodeRef n = tree.node(node);
+  for (uint16_t k = 0; k < n.count(); ++k) {
+    Pos child = Pos(n.children() + kNodeSize * k);
+    if (k) s += ",";
+    s += tree.node(child).text() ? titleOf(tree, child) : "-";
+    if (tree.node(child).count()) s += "(" + treeShape(tree, child) + ")";
+  }
+  return s;
+}
