@@ -17,8 +17,8 @@ bool ScriptKeyboard::next(Keystroke& key) {
       return true;
     }
     const auto& capture = item.capture;
-    if (machine_ && capture.kind == CaptureDirective::screenText) writeScreenText(*machine_, glyphs_, capture.path);
-    if (machine_ && capture.kind == CaptureDirective::screenshot) writePng(machine_->display, capture.path);
+    if (machine_ && capture.kind == CaptureDirective::Kind::text) writeScreenText(*machine_, glyphs_, capture.path);
+    if (machine_ && capture.kind == CaptureDirective::Kind::image) writePng(machine_->display, capture.path);
   }
   return false;
 }

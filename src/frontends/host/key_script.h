@@ -10,7 +10,7 @@
 #include "platform/keyboard.h"
 
 struct CaptureDirective {
-  enum Kind { screenText, screenshot } kind;
+  enum class Kind { text, image } kind;
   std::string path;
 };
 
@@ -18,7 +18,7 @@ struct CaptureDirective {
 struct ScriptItem {
   Keystroke key;
   bool isCapture = false;
-  CaptureDirective capture{CaptureDirective::screenText, {}};
+  CaptureDirective capture{CaptureDirective::Kind::text, {}};
 };
 
 struct KeyScript {
