@@ -20,3 +20,10 @@ const Edition& edition101() {
       "QUEL MOT ?", kPageLayout101, 7, 4, 38, 40, 8000, "accueil.img", 40, false, true, true, true, true};
   return e;
 }
+
+const Edition& editionUtilities() {
+  static const Edition e{
+      "utilitaires", &layout101(), makeUtilitiesLayout(), "L'ALMADRIN            V 1.02 10/06/87",
+      "QUEL MOT ?", kPageLayout101, 7, 4, 38, 40, 8000, "accueilu.img", 40, false, true, true, false, true};
+  return e;
+}

@@ -29,3 +29,5 @@ struct Edition {
 
 const Edition& edition102();
 const Edition& edition101();
+// utilitaires: edition 1.01's record and engine, with its own title and areas.
+const Edition& editionUtilities();

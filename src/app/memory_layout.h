@@ -2,15 +2,19 @@
 // start of an area, so 0 can mean "none".
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/data_space.h"
 
 struct MemoryLayout {
   Pos settings;
   Pos lineTable;  // the line starts, 1001 entries and the end mark
   Pos textArea;   // first of the areas cleared at each new document
+  uint16_t textAreaSize;
   Pos outlineArea;
   Pos dictionaryArea;
   Pos helpArea;
+  Pos treeArea;  // utilitaires: the tree being edited, in place of the three above
   uint16_t clearedBlockSize;
   Pos iconArea;
   Pos fontArea;
@@ -22,6 +26,7 @@ struct MemoryLayout {
   Pos screenState;  // the screen layer's variables, see ScreenVar
   Pos printState;   // the printing variables, see print_var
   Pos scratch;      // small texts built by the engine (file extensions)
+  Pos utilities;    // utilitaires: its main menu's texts and flag, see utilities_area.h
 };
 
 constexpr uint16_t kTextAreaSize = 17000;
@@ -33,6 +38,11 @@ constexpr uint16_t kIconAreaSize = 1920;
 constexpr uint16_t kFontAreaSize = 8321;
 constexpr uint16_t kWastebasketSize = 1500;
 constexpr uint16_t kGraphicLineSize = 1280;
+constexpr uint16_t kUtilitiesTextAreaSize = 5000;
+constexpr uint16_t kTreeAreaSize = 10000;
+constexpr uint16_t kUtilitiesClearedBlockSize = 31500;
+constexpr uint16_t kScratchSize = 64;
+constexpr uint16_t kUtilitiesAreaSize = 128;
 constexpr uint16_t kFontTableSize = 2048;
 
 // Offsets of the printing variables (bytes) in the print-state area: the
@@ -51,6 +61,7 @@ constexpr MemoryLayout makeMemoryLayout(uint16_t lineTableOffset, uint16_t workB
   m.settings = 16;
   m.lineTable = lineTableOffset ? Pos(m.settings + lineTableOffset) : Pos(m.settings + 1764);
   m.textArea = Pos(m.settings + 3772);
+  m.textAreaSize = kTextAreaSize;
   m.outlineArea = Pos(m.textArea + kTextAreaSize);
   m.dictionaryArea = Pos(m.outlineArea + kOutlineAreaSize);
   m.helpArea = Pos(m.dictionaryArea + kDictionaryAreaSize);
@@ -67,4 +78,27 @@ constexpr MemoryLayout makeMemoryLayout(uint16_t lineTableOffset, uint16_t workB
   m.scratch = Pos(m.printState + 16);
   return m;
 }
-static_assert(makeMemoryLayout(0, 1500).scratch + 64 <= DataSpace::kSize, "areas must fit the data space");
+static_assert(makeMemoryLayout(0, 1500).scratch + kScratchSize <= DataSpace::kSize, "areas must fit the data space");
+
+// utilitaires: the record and line table of edition 1.01, a smaller text
+// area followed by the tree area, and behind the cleared block the areas of
+// the editors, moved down with the icon area.
+constexpr MemoryLayout makeUtilitiesLayout() {
+  MemoryLayout m = makeMemoryLayout(0, 1500);
+  Pos below = m.iconArea;
+  m.textAreaSize = kUtilitiesTextAreaSize;
+  m.outlineArea = m.dictionaryArea = m.helpArea = 0;
+  m.treeArea = Pos(m.textArea + kUtilitiesTextAreaSize);
+  m.clearedBlockSize = kUtilitiesClearedBlockSize;
+  m.iconArea = Pos(m.textArea + kUtilitiesClearedBlockSize);
+  uint16_t shift = uint16_t(below - m.iconArea);
+  for (Pos* p : {&m.fontArea, &m.wastebasket, &m.workBuffer, &m.graphicLine, &m.fontTable, &m.screenState,
+                 &m.printState, &m.scratch})
+    *p = Pos(*p - shift);
+  m.utilities = Pos(m.scratch + kScratchSize);
+  return m;
+}
+static_assert(makeUtilitiesLayout().treeArea + kTreeAreaSize <= makeUtilitiesLayout().iconArea,
+              "the tree area lies in the cleared block");
+static_assert(makeUtilitiesLayout().utilities + kUtilitiesAreaSize <= DataSpace::kSize,
+              "areas must fit the data space");

@@ -6,6 +6,7 @@
 #include "edit/selection.h"
 #include "edit/wastebasket.h"
 #include "trees/outline_commands.h"
+#include "utilities/tree_editor.h"
 #include "app/no_host.h"
 
 
@@ -13,3 +14,6 @@
 void editCurrentOutline(Context&) {}
 void transferOutline(Context&, int) {}
 void newOutline(Context&) {}
+
+// Tree editor of utilitaires.
+void editTree(Context&, TreeMode) {}

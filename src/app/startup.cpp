@@ -37,20 +37,24 @@ void startDocument(Context& c) {
   c.s.setWord(Field::restartRequested, 0);
   c.d.fill(c.mem.textArea, c.mem.clearedBlockSize, 0);
   loadIcons(c);
+  initDocument(c);
+  loadStartTrees(c);
+  restoreDocument(c);
+  warn(c, Field::titleLine);
+}
+
+void initDocument(Context& c) {
   initLineStarts(c);
   TextBufferRef saved = c.s.savedDocument();
   saved.setTitle(c.s.pos(Field::documentTitle));
   saved.setStart(c.mem.textArea);
-  saved.setLimit(Pos(c.mem.textArea + kTextAreaSize));
+  saved.setLimit(Pos(c.mem.textArea + c.mem.textAreaSize));
   saved.setEnd(Pos(c.mem.textArea + 1));
   saved.setCursor(c.mem.textArea);
   c.s.setWord(Field::currentLine, 0);
   c.s.setWord(Field::topLine, 0);
   sizeTextWindow(c);
   c.s.setWord(Field::fontArea, c.mem.fontArea);
-  loadStartTrees(c);
-  restoreDocument(c);
-  warn(c, Field::titleLine);
 }
 
 void sizeTextWindow(Context& c) { c.s.textWindow().set(0, 1, c.s.word(Field::videoMode) == 6 ? 80 : 40, 20); }

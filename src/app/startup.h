@@ -10,6 +10,9 @@ uint8_t startMode(const Context& c);
 [[noreturn]] void startEditor(Context& c);
 [[noreturn]] void runEditor(Context& c);
 void startDocument(Context& c);
+// The empty document over the text area, its saved state, the text window
+// and the font area's start; restoreDocument then makes it the working one.
+void initDocument(Context& c);
 // The text window of the layout that videoMode names: 80 columns for
 // mode 6, 40 otherwise.
 void sizeTextWindow(Context& c);

@@ -10,6 +10,11 @@
 // writing replaces the old one only when it is closed with every byte
 // written and flushed, so a failed or interrupted save keeps the old file.
 // PRN and LPT1-LPT3 are the printer device, as in DOS.
+//
+// Program start (DOS "exec"): a DOS program name such as GLYPHOR.EXE stands
+// for a host executable named after it, glyphor or glyphor.exe, looked for
+// in drive A's folder (matched case-insensitively) and then, in lower case,
+// in each folder of the host's PATH.
 #pragma once
 
 #include <array>
@@ -100,6 +105,16 @@ class Dos {
   // valid name on a mapped drive.
   std::optional<std::filesystem::path> hostPath(const std::string& dosName) const;
   std::string nameAt(Pos name) const;
+
+  // Starts the program of that DOS name with an empty command line, in
+  // drive A's folder and with this process's environment, and waits for its
+  // end. The name is a program's own constant, never user input; it is run
+  // directly, without a shell. False when it cannot be found or started;
+  // its exit code is not kept.
+  bool startProgram(const std::string& dosName);
+  // Set by the front-end: gives the terminal or window to the started
+  // program, and takes it back once the program has ended.
+  std::function<void()> beforeProgram, afterProgram;
 
   // Tests: when set, the disk takes only this many more bytes; writes past
   // them fail as on a full disk.

@@ -21,6 +21,7 @@
 #include "app/startup.h"
 #include "frontends/host/run_host.h"
 #include "support/test_machine.h"
+#include "utilities/run_utilities.h"
 
 namespace fs = std::filesystem;
 
@@ -42,8 +43,10 @@ std::vector<fs::path> scenarios() {
 const Program& programFor(const std::string& name) {
   static const Program editeur{edition102(), [](Context& c) { startEditor(c); }};
   static const Program editeur101{edition101(), [](Context& c) { startEditor(c); }};
+  static const Program utilitaires{editionUtilities(), [](Context& c) { startUtilities(c); }};
   if (name == "editeur") return editeur;
   if (name == "editeur101") return editeur101;
+  if (name == "utilitaires") return utilitaires;
   throw std::runtime_error("no program " + name);
 }
 

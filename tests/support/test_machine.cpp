@@ -66,7 +66,7 @@ EditorRun::EditorRun(KeyScript script, RunOptions options) {
   if (options.setup) options.setup(*machine_);
   context_ = std::make_unique<Context>(*machine_, edition);
   try {
-    startEditor(*context_);
+    (options.start ? options.start : startEditor)(*context_);
   } catch (const HostExit& e) {
     exit_ = e;
   }

@@ -30,6 +30,7 @@ struct RunOptions {
   bool withData = false;     // the programs' own data files (icons, pictures)
   const Edition* edition = nullptr;  // edition 1.02 by default
   std::function<void(Machine&)> setup;  // run on the machine before the program starts
+  void (*start)(Context&) = nullptr;    // the program's start; the editor's by default
 };
 
 class EditorRun {

@@ -37,7 +37,7 @@ std::optional<std::string> mainText(Machine& machine, const Edition& edition) {
   // saved copy while an outline or dictionary entry is open.
   for (const TextBufferRef& doc : {s.document(), s.savedDocument()}) {
     Pos start = doc.start(), end = doc.end();
-    if (start != edition.memory.textArea || end <= start || end > start + kTextAreaSize) continue;
+    if (start != edition.memory.textArea || end <= start || end > start + edition.memory.textAreaSize) continue;
     if (end - start <= 1) return std::nullopt;
     const uint8_t* bytes = d.view(start, uint32_t(end - start - 1));
     return std::string(reinterpret_cast<const char*>(bytes), size_t(end - start - 1));

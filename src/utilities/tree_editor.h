@@ -1,0 +1,9 @@
+// The tree editor of utilitaires: help files and dictionaries edited as trees.
+#pragma once
+
+#include "app/context.h"
+
+enum class TreeMode : uint8_t { help, dictionary };
+
+// Edits a new tree of that mode; returns after "Quitter" of its files menu.
+void editTree(Context& c, TreeMode mode);
