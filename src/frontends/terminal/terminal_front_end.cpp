@@ -123,6 +123,17 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   script_.attach(machine, view.glyphs);
   machine.speaker.onBeep = [] { beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
+  // A started program gets the terminal as the shell left it; on its return
+  // curses takes it back and paints the whole screen anew.
+  machine.dos.beforeProgram = [] {
+    def_prog_mode();
+    endwin();
+  };
+  machine.dos.afterProgram = [] {
+    reset_prog_mode();
+    clearok(curscr, TRUE);
+    refresh();
+  };
 }
 
 bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
