@@ -53,6 +53,9 @@ void resumeDocument(Context& c) {
 void centreLine(Context& c) {
   int line = c.s.word(Field::currentLine);
   TextBufferRef doc = c.doc();
+  // A line below the text has nothing to centre; the cursor byte stays on
+  // the final carriage return.
+  if (c.lines.entry(line) >= doc.end()) return;
   doc.setCursor(c.lines.entry(line));
   while (c.d.byte(doc.cursor()) == ' ' || c.d.byte(doc.cursor()) == 9) {
     if (doc.cursor() == doc.end() - 1) break;

@@ -74,6 +74,20 @@ TEST(Editing, FullTextRefusesInsertions) {
   EXPECT_EQ(checkInvariants(full.c()), "");
 }
 
+TEST(Editing, KeysOnTheLineBelowAFullText) {
+  // Down from the last line of a full text cannot add a line: the cursor
+  // stands below the text, its byte on the final carriage return, and the
+  // keys that work on the cursor line must keep it there.
+  std::string full;
+  for (int i = 0; i < 283; ++i) full += std::string(59, 'x') + "{Enter}";
+  full += std::string(9, 'z');
+  for (const char* keys : {"{F5}", "{Home}", "{End}", "{C-Left}", "{C-Right}", "{Tab}", "q"}) {
+    EditorRun run(full + "{Down}" + keys);
+    EXPECT_EQ(run.text().size(), 16990u) << keys;
+    EXPECT_EQ(checkInvariants(run.c()), "") << keys;
+  }
+}
+
 TEST(Editing, LineTableLimitRefusesInsertions) {
   std::string keys;
   for (int i = 0; i < 1005; ++i) keys += "{Enter}";
