@@ -140,7 +140,7 @@ void followCursor(Context& c) {
       scrollBack(c);
     }
     set(c, Field::currentLine, line - 1);
-    set(c, Field::cursorColumn, cursor - c.lines.entry(line - 1));
+    set(c, Field::cursorColumn, cursor - firstByte(c, line - 1));
   }
 }
 

@@ -82,9 +82,12 @@ TEST(Editing, KeysOnTheLineBelowAFullText) {
   for (int i = 0; i < 283; ++i) full += std::string(59, 'x') + "{Enter}";
   full += std::string(9, 'z');
   for (const char* keys : {"{F5}", "{Home}", "{End}", "{C-Left}", "{C-Right}", "{Tab}", "q"}) {
-    EditorRun run(full + "{Down}" + keys);
-    EXPECT_EQ(run.text().size(), 16990u) << keys;
-    EXPECT_EQ(checkInvariants(run.c()), "") << keys;
+    for (const char* below : {"{Down}", "{Down}{Down}{Down}"}) {
+      EditorRun run(full + below + keys);
+      EXPECT_EQ(run.text().size(), 16990u) << below << keys;
+      EXPECT_EQ(checkInvariants(run.c()), "") << below << keys;
+      EXPECT_LT(run.c().s.word(Field::cursorColumn), 78) << below << keys;
+    }
   }
 }
 
