@@ -48,7 +48,12 @@ bool BeepTone::open() {
 void BeepTone::play() {
   if (!open()) return;
   std::vector<int16_t> samples = beepSamples(rate_);
-  SDL_QueueAudio(device_, samples.data(), uint32_t(samples.size() * sizeof(int16_t)));
+  uint32_t bytes = uint32_t(samples.size() * sizeof(int16_t));
+  // A run of warnings (every refused byte of a long insertion beeps) must
+  // not pile up minutes of tone: while one beep still waits to be played,
+  // the next ones merge into it.
+  if (SDL_GetQueuedAudioSize(device_) >= bytes) return;
+  SDL_QueueAudio(device_, samples.data(), bytes);
   lastBeepMs_ = SDL_GetTicks();
   armQuietTimer();
 }
