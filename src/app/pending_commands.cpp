@@ -5,11 +5,4 @@
 #include "edit/search.h"
 #include "edit/selection.h"
 #include "edit/wastebasket.h"
-#include "trees/outline_commands.h"
 #include "app/no_host.h"
-
-
-// Outline, dictionary and help.
-void editCurrentOutline(Context&) {}
-void transferOutline(Context&, int) {}
-void newOutline(Context&) {}
