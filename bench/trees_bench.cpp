@@ -1,6 +1,8 @@
 // Tree images: loading a full dictionary (read, checked, references made),
 // a title character typed and removed in a full outline (one move and one
-// pass over the node table each), and the word list scrolled by one entry.
+// pass over the node table each), the word list scrolled by one entry, an
+// entry added and removed in the outline editor's level of a full outline,
+// and a full outline transferred into the document.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,7 +10,9 @@
 #include "files/area_loader.h"
 #include "support/test_machine.h"
 #include "tools/tree_source.h"
+#include "trees/level_editing.h"
 #include "trees/level_view.h"
+#include "trees/outline_commands.h"
 #include "trees/tree_file.h"
 #include "trees/tree_nodes.h"
 #include "trees/tree_texts.h"
@@ -99,6 +103,41 @@ void BM_ScrollWordList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScrollWordList)->Unit(benchmark::kMicrosecond);
+
+// Enter at the first entry of the word list loaded as an outline, then
+// Backspace on the new entry: a record inserted and removed, with the list
+// drawn again each time.
+void BM_EntryAddedAndRemovedInFullOutline(benchmark::State& state) {
+  Fixture f;
+  Context& c = f.rig.c();
+  TreeImage tree = f.loaded(outlineTree(c));
+  enterLevelWindow(c);
+  LevelView v(c);
+  v.setRowStep(2);
+  v.listChildren(tree.root());
+  v.draw(Field::outlineFrameColour);
+  v.setTitleColumn(1);
+  for (auto _ : state) {
+    insertEntry(tree, v);
+    removeCurrentEntry(tree, v);
+    v.setTitleColumn(1);
+  }
+}
+BENCHMARK(BM_EntryAddedAndRemovedInFullOutline)->Unit(benchmark::kMicrosecond);
+
+// "Transférer tout" of the full tree into an empty document: every byte
+// goes in at the cursor.
+void BM_TransferFullOutline(benchmark::State& state) {
+  Fixture f;
+  Context& c = f.rig.c();
+  f.loaded(outlineTree(c));
+  for (auto _ : state) {
+    f.rig.setText("\r");
+    transferOutline(c, 3);
+  }
+  state.counters["bytes"] = double(c.doc().end() - c.doc().start());
+}
+BENCHMARK(BM_TransferFullOutline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,25 @@
 #include "support/invariants.h"
 
 #include "text/line_layout.h"
+#include "trees/tree_image.h"
+
+namespace {
+
+// While the outline is edited the main text waits in savedDocument, and
+// between two bodies the working buffer is left on the last body closed,
+// unused until the document comes back; a body is open while the outline's
+// free space all lies behind it (poolEnd at the work limit).
+bool onClosedBody(const Context& c) {
+  Pos start = c.doc().start();
+  TreeArea outline = outlineTree(c);
+  return c.s.flag(Field::outlineActive) && start >= outline.start && start < outline.start + outline.size &&
+         c.s.word(outline.poolEndField) != outline.start + outline.workLimit;
+}
+
+}  // namespace
 
 std::string checkInvariants(const Context& c) {
+  if (onClosedBody(c)) return c.d.faults() != 0 ? "data space faults: " + std::to_string(c.d.faults()) : "";
   TextBufferRef doc = c.doc();
   Pos start = doc.start(), cursor = doc.cursor(), end = doc.end(), limit = doc.limit();
   if (!(start <= cursor && cursor < end && end <= limit)) return "start <= cursor < end <= limit fails";

@@ -96,17 +96,15 @@ constexpr const char* kOutlineKeys[] = {
     "{F8}{Esc}",    "{F9}{Esc}",        "{F4}{Enter}{Esc}", "{Alt-166}",       "{Alt-200}"};
 constexpr KeyMix kOutline{kOutlineKeys, 6, 45};
 
-// The outline is checked where the keys end; the document once enough Esc
-// keys have closed every question, body, level and menu (while a level is shown the
-// working buffer is the last body edited, unused until the document comes
-// back).
+// Each stream is checked where its keys end, and again once enough Esc
+// keys have closed every question, body, level and menu.
 TEST(RandomKeys, OutlineEditorAndItsBodies) {
   std::mt19937 rng(1009);
   for (int run = 0; run < 80; ++run) {
     std::string script = "ab{Enter}cd{F10}{Up}{Enter}" + randomScript(rng, 100 + int(rng() % 500), kOutline);
     EditorRun editor(script);
+    ASSERT_EQ(checkInvariants(editor.c()), "") << script;
     ASSERT_EQ(checkTreeImage(TreeImage(editor.c(), outlineTree(editor.c()))), "") << script;
-    ASSERT_EQ(editor.c().d.faults(), 0u) << script;
     std::string closed = script;
     for (int i = 0; i < 12; ++i) closed += "n{Esc}";  // n answers a pending question
     EditorRun back(closed);
