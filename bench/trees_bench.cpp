@@ -50,6 +50,15 @@ struct Fixture {
     loadTreeImage(rig.c(), placeName(rig.c(), "A:FULL.DIC"), tree);
     return tree;
   }
+  // The root's children listed in a level window, an entry every rowStep
+  // rows, on the first.
+  void showLevel(const TreeImage& tree, uint16_t rowStep, Field frameColour) {
+    enterLevelWindow(rig.c());
+    LevelView v(rig.c());
+    v.setRowStep(rowStep);
+    v.listChildren(tree.root());
+    v.draw(frameColour);
+  }
   EngineRig rig;
   std::string bytes;
 };
@@ -84,14 +93,13 @@ void BM_ScrollWordList(benchmark::State& state) {
   Fixture f;
   Context& c = f.rig.c();
   TreeImage tree = f.loaded(dictionaryTree(c));
-  enterLevelWindow(c);
   LevelView v(c);
-  v.setRowStep(1);
   auto toLastRow = [&] {
-    v.listChildren(tree.root());
-    v.draw(Field::browserFrameColour);
+    leaveLevelWindow(c);
+    f.showLevel(tree, 1, Field::browserFrameColour);
     for (int i = 0; i < 15; ++i) v.moveDown();
   };
+  enterLevelWindow(c);
   toLastRow();
   for (auto _ : state) {
     if (v.current() + kNodeSize >= v.runEnd()) {
@@ -111,11 +119,8 @@ void BM_EntryAddedAndRemovedInFullOutline(benchmark::State& state) {
   Fixture f;
   Context& c = f.rig.c();
   TreeImage tree = f.loaded(outlineTree(c));
-  enterLevelWindow(c);
+  f.showLevel(tree, 2, Field::outlineFrameColour);
   LevelView v(c);
-  v.setRowStep(2);
-  v.listChildren(tree.root());
-  v.draw(Field::outlineFrameColour);
   v.setTitleColumn(1);
   for (auto _ : state) {
     insertEntry(tree, v);

@@ -1,8 +1,6 @@
 #include "trees/outline_files.h"
 
 #include "files/file_commands.h"
-#include "files/file_list.h"
-#include "files/file_names.h"
 #include "trees/tree_file.h"
 #include "ui/menu_runner.h"
 #include "app/no_host.h"
@@ -19,12 +17,8 @@ void outlineFilesMenu(Context& c) {
 }
 
 void loadOutlineFile(Context& c) {
-  Pos chosen = pickFile(c);
-  if (chosen == 0 || c.d.byte(chosen) == 0) return;
-  buildFileName(c, chosen);
-  rememberFileName(c, Field::outlineFileName);
   TreeImage tree(c, outlineTree(c));
-  if (!loadTreeImage(c, c.s.pos(Field::pathBuffer), tree)) return;
+  if (pickTreeFile(c, tree, Field::outlineFileName) != TreeFilePick::loaded) return;
   // Bytes that are no tree leave a root without a name, which could not be
   // saved and read back: the outline starts anew instead.
   if (tree.node(tree.root()).text() == 0) startTree(tree, kNewOutlineName);
