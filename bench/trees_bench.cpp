@@ -1,6 +1,8 @@
 // Tree images: loading a full dictionary (read, checked, references made),
 // a title character typed and removed in a full outline (one move and one
-// pass over the node table each), and the word list scrolled by one entry.
+// pass over the node table each), the word list scrolled by one entry, an
+// entry added and removed in the outline editor's level of a full outline,
+// and a full outline transferred into the document.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,7 +10,9 @@
 #include "files/area_loader.h"
 #include "support/test_machine.h"
 #include "tools/tree_source.h"
+#include "trees/level_editing.h"
 #include "trees/level_view.h"
+#include "trees/outline_commands.h"
 #include "trees/tree_file.h"
 #include "trees/tree_nodes.h"
 #include "trees/tree_texts.h"
@@ -46,6 +50,15 @@ struct Fixture {
     loadTreeImage(rig.c(), placeName(rig.c(), "A:FULL.DIC"), tree);
     return tree;
   }
+  // The root's children listed in a level window, an entry every rowStep
+  // rows, on the first.
+  void showLevel(const TreeImage& tree, uint16_t rowStep, Field frameColour) {
+    enterLevelWindow(rig.c());
+    LevelView v(rig.c());
+    v.setRowStep(rowStep);
+    v.listChildren(tree.root());
+    v.draw(frameColour);
+  }
   EngineRig rig;
   std::string bytes;
 };
@@ -80,14 +93,13 @@ void BM_ScrollWordList(benchmark::State& state) {
   Fixture f;
   Context& c = f.rig.c();
   TreeImage tree = f.loaded(dictionaryTree(c));
-  enterLevelWindow(c);
   LevelView v(c);
-  v.setRowStep(1);
   auto toLastRow = [&] {
-    v.listChildren(tree.root());
-    v.draw(Field::browserFrameColour);
+    leaveLevelWindow(c);
+    f.showLevel(tree, 1, Field::browserFrameColour);
     for (int i = 0; i < 15; ++i) v.moveDown();
   };
+  enterLevelWindow(c);
   toLastRow();
   for (auto _ : state) {
     if (v.current() + kNodeSize >= v.runEnd()) {
@@ -99,6 +111,38 @@ void BM_ScrollWordList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScrollWordList)->Unit(benchmark::kMicrosecond);
+
+// Enter at the first entry of the word list loaded as an outline, then
+// Backspace on the new entry: a record inserted and removed, with the list
+// drawn again each time.
+void BM_EntryAddedAndRemovedInFullOutline(benchmark::State& state) {
+  Fixture f;
+  Context& c = f.rig.c();
+  TreeImage tree = f.loaded(outlineTree(c));
+  f.showLevel(tree, 2, Field::outlineFrameColour);
+  LevelView v(c);
+  v.setTitleColumn(1);
+  for (auto _ : state) {
+    insertEntry(tree, v);
+    removeCurrentEntry(tree, v);
+    v.setTitleColumn(1);
+  }
+}
+BENCHMARK(BM_EntryAddedAndRemovedInFullOutline)->Unit(benchmark::kMicrosecond);
+
+// "Transférer tout" of the full tree into an empty document: every byte
+// goes in at the cursor.
+void BM_TransferFullOutline(benchmark::State& state) {
+  Fixture f;
+  Context& c = f.rig.c();
+  f.loaded(outlineTree(c));
+  for (auto _ : state) {
+    f.rig.setText("\r");
+    transferOutline(c, 3);
+  }
+  state.counters["bytes"] = double(c.doc().end() - c.doc().start());
+}
+BENCHMARK(BM_TransferFullOutline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

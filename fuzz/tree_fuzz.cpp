@@ -1,8 +1,9 @@
 // Any bytes as a tree file: loaded into the outline, dictionary and help
-// areas and then edited with the image operations the bytes choose, and
-// browsed with F8 and F9 and the keystrokes they give. The image stays
-// sound after every step, nothing outside its area changes, and nothing is
-// accessed outside the data space.
+// areas and then edited with the image operations the bytes choose,
+// browsed with F8 and F9 and the keystrokes they give, and loaded as an
+// outline file in the outline editor and edited there with the same
+// keystrokes. The image stays sound after every step, nothing outside its
+// area changes, and nothing is accessed outside the data space.
 //
 // Input: two bytes giving the file's length, the file, then the steps.
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "files/area_loader.h"
+#include "frontends/host/key_script.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"
 #include "support/tree_invariants.h"
@@ -138,6 +140,19 @@ void browse(const std::string& file, uint8_t functionKeyScan, const uint8_t* key
   }
 }
 
+// "Nouveau plan", then the outline editor's files menu loads the file.
+void editAsOutline(const std::string& file, const uint8_t* keys, size_t count) {
+  KeyScript script = parseKeyScript("{F10}{Up}{Enter}{F6}{Down}{Down}{Enter}{Enter}");
+  for (size_t i = 0; i + 1 < count; i += 2) script.items.push_back({Keystroke{keys[i], keys[i + 1]}});
+  RunOptions options;
+  options.setup = [&](Machine& m) { writeFile(m, "PLAN.PLN", file); };
+  EditorRun run(std::move(script), options);
+  std::string broken = checkInvariants(run.c());
+  require(broken.empty(), broken);
+  broken = checkTreeImage(TreeImage(run.c(), outlineTree(run.c())));
+  require(broken.empty(), "outline: " + broken);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -149,5 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loadAndEdit(file, steps, count);
   browse(file, 66, steps, count);  // F8
   browse(file, 67, steps, count);  // F9
+  editAsOutline(file, steps, count);
   return 0;
 }

@@ -27,19 +27,27 @@ void leaveLevelWindow(Context& c) {
   doc.setPageWidth(uint16_t(doc.pageWidth() + 1));
 }
 
+LevelView::Place LevelView::place() const {
+  return {uint16_t((top() - first()) / kNodeSize), uint16_t((current() - first()) / kNodeSize), entryRow()};
+}
+
 void LevelView::restore(const Place& p) {
-  setTop(p.top);
-  setCurrent(p.current);
+  setTop(Pos(first() + kNodeSize * p.top));
+  setCurrent(Pos(first() + kNodeSize * p.current));
   setEntryRow(p.entryRow);
 }
 
 void LevelView::listChildren(Pos parent) {
+  relist(parent);
+  jumpTo(first());
+}
+
+void LevelView::relist(Pos parent) {
   TreeNodeRef n(c_.d, parent);
   setWord(0, parent);
   setWord(1, n.children());
   setWord(2, Pos(n.children() + kNodeSize * n.count()));
   c_.s.setWord(Field::childCount, n.count());
-  jumpTo(n.children());
 }
 
 Pos LevelView::textOf(Pos entry) const {

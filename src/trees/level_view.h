@@ -33,16 +33,22 @@ class LevelView {
   void setEntryRow(uint16_t v) { c_.s.setWord(Field::entryRow, v); }
   void setRowStep(uint16_t v) { c_.s.setWord(Field::rowStep, v); }
 
-  // Where a level stands; kept by a level while a deeper one runs.
+  // Where a level stands, kept by a level while a deeper one runs: top and
+  // current as records counted from the run's first, so that the place
+  // holds when a deeper level's edits have moved the run.
   struct Place {
-    Pos top, current;
+    uint16_t top, current;
     uint16_t entryRow;
   };
-  Place place() const { return {top(), current(), entryRow()}; }
+  Place place() const;
   void restore(const Place& p);
 
   // Lists the children of `parent`: top and current on the first, row 1.
   void listChildren(Pos parent);
+  // Follows the parent's run after records were added to it or removed from
+  // it (the parent itself may have moved): first, runEnd and childCount are
+  // read again; top, current and the row stay.
+  void relist(Pos parent);
   // Whether the position is a record of the listed run; an empty level has
   // none and shows one entry without text.
   bool inRun(Pos entry) const { return entry >= first() && entry < runEnd(); }

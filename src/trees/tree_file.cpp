@@ -2,6 +2,7 @@
 
 #include "files/area_loader.h"
 #include "files/file_access.h"
+#include "files/file_list.h"
 #include "files/file_names.h"
 #include "trees/tree_check.h"
 #include "ui/input_fields.h"
@@ -47,4 +48,12 @@ void saveTreeImage(Context& c, const TreeImage& tree, Field fileName) {
   writeFile(c, c.s.pos(Field::pathBuffer), tree.root(), tree.poolEnd());
   tree.toReferences();
   if (!c.s.flag(Field::messageShown)) rememberFileName(c, fileName);
+}
+
+TreeFilePick pickTreeFile(Context& c, const TreeImage& tree, Field fileName) {
+  Pos chosen = pickFile(c);
+  if (chosen == 0 || c.d.byte(chosen) == 0) return TreeFilePick::nothing;
+  buildFileName(c, chosen);
+  rememberFileName(c, fileName);
+  return loadTreeImage(c, c.s.pos(Field::pathBuffer), tree) ? TreeFilePick::loaded : TreeFilePick::unreadable;
 }

@@ -17,3 +17,9 @@ bool loadTreeImage(Context& c, Pos name, const TreeImage& tree);
 // title takes the typed name, space-padded to its width, in any case once a
 // name was given.
 void saveTreeImage(Context& c, const TreeImage& tree, Field fileName);
+
+enum class TreeFilePick { nothing, loaded, unreadable };
+// Lets the user pick a file of the current extension on the current drive
+// (the file list of the catalogue), remembers its full name up to the
+// extension in `fileName` and loads it into the tree (loadTreeImage).
+TreeFilePick pickTreeFile(Context& c, const TreeImage& tree, Field fileName);

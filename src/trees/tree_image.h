@@ -20,6 +20,8 @@ struct TreeArea {
 
 // The three images of the editor.
 TreeArea outlineTree(const Context& c);
+// The root title of a new outline; saving gives it the file's name.
+constexpr char kNewOutlineName[] = "PLAN    ";
 TreeArea dictionaryTree(const Context& c);
 TreeArea helpTree(const Context& c);
 

@@ -7,6 +7,7 @@
 #include "screen/character_screen.h"
 #include "text/text_buffer.h"
 #include "trees/tree_texts.h"
+#include "ui/menu_runner.h"
 #include "app/no_host.h"
 
 namespace {
@@ -58,11 +59,9 @@ void showWordText(Context& c, const LevelView& v) {
   setOnBody(c, text, body);
   enterLevelWindow(c);
   setCurrentColour(c, c.s.word(Field::textColour));
-  Pos selectionMenu = c.s.pos(Field::menuSelection);
-  uint8_t items = c.d.byte(selectionMenu);
-  c.d.setByte(selectionMenu, kReadingItems);
+  uint8_t items = setMenuCount(c, Field::menuSelection, kReadingItems);
   editLoop(c);
-  c.d.setByte(selectionMenu, items);
+  setMenuCount(c, Field::menuSelection, items);
   setCurrentExtension(c, FileKind::dictionary);
   setCurrentColour(c, c.s.word(Field::browserColour));
   leaveLevelWindow(c);

@@ -91,3 +91,9 @@ void openMenu(Context& c, Pos menu, MenuHandlers handlers) {
   if (choice < handlers.size()) handlers[choice](c);
   if (!c.s.flag(Field::formatMenuOpen)) redrawWindow(c);
 }
+
+uint8_t setMenuCount(Context& c, Field menu, uint8_t count) {
+  uint8_t previous = c.s.byte(menu);
+  c.s.setByte(menu, count);
+  return previous;
+}

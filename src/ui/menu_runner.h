@@ -17,3 +17,8 @@ using MenuHandlers = std::span<const MenuHandler>;
 // unless the Format submenu is repeating. A choice beyond the table (a
 // count byte raised by a settings file) runs nothing.
 void openMenu(Context& c, Pos menuText, MenuHandlers handlers);
+
+// Shows only the first `count` items of a menu text of the settings record
+// (the others stay in it, hidden); returns the count it had, for the caller
+// to put back the same way.
+uint8_t setMenuCount(Context& c, Field menu, uint8_t count);

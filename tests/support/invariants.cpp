@@ -1,8 +1,29 @@
 #include "support/invariants.h"
 
 #include "text/line_layout.h"
+#include "trees/tree_image.h"
+
+namespace {
+
+// Where a tree view shows over the text, the working buffer may wait,
+// unused, for the document to come back and be laid out again: between
+// two bodies of the outline it is left on the last body closed (a body is
+// open while the outline's free space all lies behind it, poolEnd at the
+// work limit), and in the dictionary's word list the line table still
+// holds the last word text shown.
+bool waitingUnderATreeView(const Context& c) {
+  Pos start = c.doc().start();
+  TreeArea outline = outlineTree(c);
+  bool onOutline = start >= outline.start && start < outline.start + outline.size;
+  if (c.s.flag(Field::outlineActive) && onOutline)
+    return c.s.word(outline.poolEndField) != outline.start + outline.workLimit;
+  return c.s.flag(Field::browseOnly) && start == c.mem.textArea && c.lines.entry(0) != start;
+}
+
+}  // namespace
 
 std::string checkInvariants(const Context& c) {
+  if (waitingUnderATreeView(c)) return c.d.faults() != 0 ? "data space faults: " + std::to_string(c.d.faults()) : "";
   TextBufferRef doc = c.doc();
   Pos start = doc.start(), cursor = doc.cursor(), end = doc.end(), limit = doc.limit();
   if (!(start <= cursor && cursor < end && end <= limit)) return "start <= cursor < end <= limit fails";

@@ -1,6 +1,6 @@
 // Random key streams through the whole editor: whatever the keys, the
-// document and its line table stay consistent and nothing is accessed
-// outside the data space.
+// document and its line table stay consistent, so does the outline image,
+// and nothing is accessed outside the data space.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +8,7 @@
 
 #include "support/invariants.h"
 #include "support/test_machine.h"
+#include "support/tree_invariants.h"
 
 namespace {
 
@@ -80,6 +81,36 @@ TEST(RandomKeys, SelectionWastebasketAndSearchCommands) {
     script += randomScript(rng, 600, kCommands);
     EditorRun editor(script);
     ASSERT_EQ(checkInvariants(editor.c()), "") << script;
+  }
+}
+
+// The outline editor: titles typed, entries added and removed, levels
+// descended, climbed and left, bodies edited, the files menu opened, and
+// back in the document the outline menu's commands, new outlines and
+// transfers among them.
+constexpr const char* kOutlineKeys[] = {
+    "{Enter}",      "{Enter}",          "{Bksp}",           "{Bksp}",          "{Left}",         "{Right}",
+    "{Up}",         "{Down}",           "{F1}",             "{F10}",           "{F10}",          "{Esc}",
+    "{F6}",         "{F6}{Esc}",        "{F10}{Enter}",     "{F10}{Down}{Enter}", "{F10}{Up}{Enter}", "o",
+    "n",            "{Del}",            "{Ins}",            "{^S}",            "{F3}{Enter}",    "{Tab}",
+    "{F8}{Esc}",    "{F9}{Esc}",        "{F4}{Enter}{Esc}", "{Alt-166}",       "{Alt-200}"};
+constexpr KeyMix kOutline{kOutlineKeys, 6, 45};
+
+// Each stream is checked where its keys end, and again once enough Esc
+// keys have closed every question, body, level and menu.
+TEST(RandomKeys, OutlineEditorAndItsBodies) {
+  std::mt19937 rng(1009);
+  for (int run = 0; run < 80; ++run) {
+    std::string script = "ab{Enter}cd{F10}{Up}{Enter}" + randomScript(rng, 100 + int(rng() % 500), kOutline);
+    EditorRun editor(script);
+    ASSERT_EQ(checkInvariants(editor.c()), "") << script;
+    ASSERT_EQ(checkTreeImage(TreeImage(editor.c(), outlineTree(editor.c()))), "") << script;
+    std::string closed = script;
+    for (int i = 0; i < 12; ++i) closed += "n{Esc}";  // n answers a pending question
+    EditorRun back(closed);
+    ASSERT_FALSE(back.c().s.flag(Field::outlineActive)) << closed;
+    ASSERT_EQ(checkInvariants(back.c()), "") << closed;
+    ASSERT_EQ(checkTreeImage(TreeImage(back.c(), outlineTree(back.c()))), "") << closed;
   }
 }
 
