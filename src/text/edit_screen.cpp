@@ -57,13 +57,25 @@ void centreLine(Context& c) {
   // the final carriage return.
   if (c.lines.entry(line) >= doc.end()) return;
   doc.setCursor(c.lines.entry(line));
-  while (c.d.byte(doc.cursor()) == ' ' || c.d.byte(doc.cursor()) == 9) {
-    if (doc.cursor() == doc.end() - 1) break;
+  // The blanks go up to the line's end at most: a wrapped line made only of
+  // blanks must not take the next line's with it, which would also move the
+  // next line's start before this one's.
+  bool removed = false;
+  while ((c.d.byte(doc.cursor()) == ' ' || c.d.byte(doc.cursor()) == 9) && doc.cursor() < c.lines.entry(line + 1)) {
     removeChar(c);
+    removed = true;
   }
   int len = c.lines.entry(line + 1) - c.lines.entry(line);
   if (len > 0 && c.d.byte(Pos(c.lines.entry(line + 1) - 1)) == 13) --len;
-  if (len <= 0) return;
+  if (len <= 0) {
+    // Nothing to centre. A line emptied of its blanks is laid out again so
+    // that the table holds no empty line.
+    if (removed) {
+      relayoutFromCursorLine(c);
+      followCursor(c);
+    }
+    return;
+  }
   int spaces = (int(doc.pageWidth()) - len) / 2;
   for (int i = 0; i < spaces; ++i) insertChar(c, ' ');
   doc.setCursor(c.lines.entry(line));
