@@ -19,12 +19,24 @@ void loadSettings(Context& c) {
   c.s.terminateTexts();
 }
 
-void startEditor(Context& c) {
+void prepareMachine(Context& c) {
   installFontTable(c);
   if (c.ed.diskErrorHandler) installDiskErrorHandler(c);
   c.s.writeBuiltIns(c.ed);
   loadSettings(c);
   setMode(c, startMode(c));
+}
+
+void showStartUp(Context& c) {
+  setCurrentColour(c, c.s.word(Field::textColour));
+  suppressCursor(c);
+  showStartPicture(c, c.ed.pictureFile);
+  c.m.delay.busyWait(BusyLoop::startPause, 65535);
+  setCurrentColour(c, c.s.word(Field::textColour));
+}
+
+void startEditor(Context& c) {
+  prepareMachine(c);
   runEditor(c);
 }
 
@@ -60,11 +72,7 @@ void initDocument(Context& c) {
 void sizeTextWindow(Context& c) { c.s.textWindow().set(0, 1, c.s.word(Field::videoMode) == 6 ? 80 : 40, 20); }
 
 void runEditor(Context& c) {
-  setCurrentColour(c, c.s.word(Field::textColour));
-  suppressCursor(c);
-  showStartPicture(c, c.ed.pictureFile);
-  c.m.delay.busyWait(BusyLoop::startPause, 65535);
-  setCurrentColour(c, c.s.word(Field::textColour));
+  showStartUp(c);
   c.s.setWord(Field::restartRequested, 1);
   for (;;) {
     // Only "Quitter" ends the program, through the platform's exit.

@@ -6,6 +6,11 @@
 void loadSettings(Context& c);
 // The graphics mode that the start prepares, once the settings are read.
 uint8_t startMode(const Context& c);
+// The start common to every program: glyph table, disk-error handler (in the
+// editions that have one), settings, display.
+void prepareMachine(Context& c);
+// The start-up picture with its pause.
+void showStartUp(Context& c);
 // Starts the editor of the context's edition; returns only by HostExit.
 [[noreturn]] void startEditor(Context& c);
 [[noreturn]] void runEditor(Context& c);

@@ -14,19 +14,12 @@ constexpr uint8_t kClearColour = 7;
 }
 
 void startUtilities(Context& c) {
-  installFontTable(c);
-  c.s.writeBuiltIns(c.ed);
-  loadSettings(c);
-  setMode(c, startMode(c));
+  prepareMachine(c);
   runUtilities(c);
 }
 
 void runUtilities(Context& c) {
-  setCurrentColour(c, c.s.word(Field::textColour));
-  suppressCursor(c);
-  showStartPicture(c, c.ed.pictureFile);
-  c.m.delay.busyWait(BusyLoop::startPause, 65535);
-  setCurrentColour(c, c.s.word(Field::textColour));
+  showStartUp(c);
 
   c.d.fill(c.mem.textArea, c.mem.clearedBlockSize, 0);
   loadIcons(c);
