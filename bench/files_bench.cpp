@@ -9,20 +9,14 @@
 #include "files/area_loader.h"
 #include "files/file_access.h"
 #include "support/test_machine.h"
+#include "word_paragraphs.h"
 #include "text/edit_screen.h"
 
 namespace {
 
 constexpr size_t kFileBytes = 16989;
 
-// Paragraphs of words, as a typed text would be.
-std::string fullText() {
-  std::string text;
-  const std::string word = "lorem ";
-  while (text.size() < kFileBytes) text += text.size() % 300 < 294 ? word : std::string("ipsum\r");
-  text.resize(kFileBytes);
-  return text;
-}
+std::string fullText() { return wordParagraphs(kFileBytes); }
 
 struct Fixture {
   Fixture() { run.driveA().write("FULL.TXT", fullText()); }

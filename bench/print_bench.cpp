@@ -8,19 +8,14 @@
 #include "print/printer_font.h"
 #include "support/test_machine.h"
 #include "text/line_layout.h"
+#include "word_paragraphs.h"
 
 namespace {
 
 constexpr size_t kTextBytes = 16990;
 
 // Paragraphs of words ending with the text's final carriage return.
-std::string fullText() {
-  std::string text;
-  const std::string word = "lorem ";
-  while (text.size() < kTextBytes) text += text.size() % 300 < 294 ? word : std::string("ipsum\r");
-  text.resize(kTextBytes - 1);
-  return text + "\r";
-}
+std::string fullText() { return wordParagraphs(kTextBytes - 1) + "\r"; }
 
 // The full text with every page in the print range and the glyph table as
 // the printer font.

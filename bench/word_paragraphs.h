@@ -1,0 +1,14 @@
+// A text of paragraphs of words, as a typed text would be, for benchmarks.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Exactly `bytes` bytes: words with a paragraph end about every 300 bytes.
+inline std::string wordParagraphs(size_t bytes) {
+  std::string text;
+  const std::string word = "lorem ";
+  while (text.size() < bytes) text += text.size() % 300 < 294 ? word : std::string("ipsum\r");
+  text.resize(bytes);
+  return text;
+}
