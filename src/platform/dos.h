@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/data_space.h"
+#include "platform/dos_names.h"
 #include "platform/printer_port.h"
 
 // A DOS call's outcome: carry clear with a value, or carry set with an
@@ -98,8 +99,8 @@ class Dos {
   DosResult remove(Pos name);
 
   // Directory search: the search area receives each entry found (attribute
-  // at 21, size at 26, name with its dot at 30). Ordinary files whose host
-  // names are valid 8.3 names are found, in the order of their names.
+  // at 21, size at 26, name with its dot at 30). Ordinary files are found
+  // under their DOS names, in the order of those names.
   void setTransferArea(Pos area) { transferArea_ = area; }
   DosResult findFirst(Pos pattern);
   DosResult findNext();
@@ -161,7 +162,7 @@ class Dos {
   bool flush(OpenFile& f);
   DosResult writeToPrinter(OpenFile& f, const uint8_t* bytes, uint16_t count);
   void discard(OpenFile& f);
-  void fillSearchArea(const std::string& name);
+  void fillSearchArea(const HostEntry& found);
   void backUp(const OpenFile& f);
 
   DataSpace& data_;
@@ -171,8 +172,7 @@ class Dos {
   CriticalErrorHandler criticalErrorHandler_;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
-  std::filesystem::path searchFolder_;
-  std::vector<std::string> found_;
+  std::vector<HostEntry> found_;
   size_t nextFound_ = 0;
   // Files that the program closed before reading them to their end, and
   // files whose backup was already reported.
