@@ -1,15 +1,10 @@
 #include "reglo/command_line.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
+#include "frontends/host/host_files.h"
 #include "reglo/record_image.h"
 #include "reglo/setting_entries.h"
 #include "reglo/text_form.h"
@@ -20,46 +15,10 @@ namespace {
 
 constexpr const char* kDefaultName = "REGLAGE.VAR";
 
-// REGLAGE.VAR of the working directory, matched regardless of case as DOS
-// names are.
+// REGLAGE.VAR of the working directory.
 fs::path defaultFile() {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(".", ec)) {
-    std::string name = entry.path().filename().string();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return char(std::toupper(ch)); });
-    if (name == kDefaultName && entry.is_regular_file()) return entry.path().filename();
-  }
-  return kDefaultName;
-}
-
-bool readFile(const fs::path& path, std::vector<uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
-
-// Writes beside the file, flushes to the disk, then renames over it: the
-// old file stays whole until the new one is complete.
-bool writeAtomically(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  fs::path temporary = path;
-  temporary += ".reglo-new";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) ok = false;
-    else done += size_t(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    error = "cannot write " + path.string();
-    ::unlink(temporary.c_str());
-  }
-  return ok;
+  auto found = findDosFile(".", kDefaultName);
+  return found ? found->filename() : fs::path(kDefaultName);
 }
 
 struct Request {
@@ -115,12 +74,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   std::unique_ptr<RecordImage> image;
   std::error_code ec;
   if (fs::exists(path, ec)) {
-    std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) {
+    auto bytes = readHostFile(path);
+    if (!bytes) {
       err << "reglo: cannot read " << path.string() << "\n";
       return 1;
     }
-    image = RecordImage::fromBytes(bytes, error);
+    image = RecordImage::fromBytes(*bytes, error);
     if (image && request.layout && request.layout != &image->edition())
       image = image->convertedTo(*request.layout, error);
     if (!image) {
@@ -147,7 +106,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "reglo: " << error << "; " << path.string() << " is left as it was\n";
     return 1;
   }
-  if (!writeAtomically(path, image->bytes(), error)) {
+  if (!writeHostFileAtomically(path, image->bytes(), error)) {
     err << "reglo: " << error << "\n";
     return 1;
   }
