@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 
 namespace {
 
