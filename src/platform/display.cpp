@@ -73,6 +73,21 @@ void Display::writeGlyphRun(const uint8_t* codes, size_t n, uint8_t colour) {
 }
 
 void Display::writeGlyphFill(uint8_t g, size_t n, uint8_t colour) {
+  // Blank padding mostly lands on blank cells: look for a cell to change
+  // first, in one pass the compiler can widen.
+  if (n > 0 && mode_ == 6 && !(colour & 0x80) && row_ < kCellRows && column_ + n <= size_t(kBytesPerRow)) {
+    uint8_t rows[8];
+    glyphRows(g, rows);
+    uint64_t bits;
+    std::memcpy(&bits, rows, 8);
+    const uint64_t* shown = &cells_[row_ * kBytesPerRow + column_];
+    bool same = true;
+    for (size_t i = 0; i < n; ++i) same &= shown[i] == bits;
+    if (same) {
+      column_ = uint8_t(column_ + n - 1);
+      return;
+    }
+  }
   writeRun([g](size_t) { return g; }, n, colour);
 }
 
