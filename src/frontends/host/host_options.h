@@ -20,6 +20,7 @@ struct HostOptions {
   int scale = 0;             // window scale; 0 chooses one that fits
   bool exactAspect = false;  // 4:3 instead of doubled rows
   bool fullscreen = false;
+  bool followLinks = false;  // drives may hold links to files outside their folders
   bool help = false;
 };
 
