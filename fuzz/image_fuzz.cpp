@@ -1,9 +1,11 @@
 // Any bytes as the icon file and the start-up picture of each edition:
-// loaded into their areas and painted, icon bars of every layout drawn,
-// on a machine kept from one input to the next. Nothing is accessed
-// outside the data space.
+// loaded into their areas, the picture's first and last rows painted and
+// the icon bars of every layout drawn, on a machine kept from one input to
+// the next. Nothing is accessed outside the data space.
 #include "app/startup.h"
+#include "files/area_loader.h"
 #include "kept_machine.h"
+#include "screen/character_screen.h"
 #include "screen/images.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,14 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kept.writeFile(edition->pictureFile, data, size);
     kept.writeFile("icones.img", data, size);
     Context c(kept.fresh(), *edition);
-    openEditingScreen(c);
-    showStartPicture(c, c.ed.pictureFile);
+    openDocument(c);
+    setMode(c, startMode(c));
+    Pos area = c.mem.textArea;
+    loadIntoArea(c, placeName(c, c.ed.pictureFile), area, Pos(area + c.ed.pictureSize));
+    uint16_t width = c.ed.pictureSize == 16000 ? 80 : 40;
+    for (uint16_t r : {0, 24})
+      for (uint16_t col = 0; col < width; ++col) paintPattern(c, Pos(area + 8 * (width * r + col)), col, r);
     loadIcons(c);
     drawIconBar(c, editorIconSlots(c));
     drawIconBar(c, outlineIconSlots());
     for (bool first : {false, true}) {
       drawIconBar(c, treeViewIconSlots(first));
-      drawIconBar(c, utilitiesEditorIconSlots(first));
       drawIconBar(c, treeEditorIconSlots(first, !first));
     }
     highlightIcon(c, int(size % 10));

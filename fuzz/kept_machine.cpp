@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/startup.h"
 #include "frontends/host/key_script.h"
 #include "support/invariants.h"
+#include "text/line_layout.h"
+#include "text/text_buffer.h"
 
 Keystroke ListedKeys::readKeystroke() {
   if (beforeKey) beforeKey();
@@ -26,6 +29,13 @@ Machine& KeptMachine::fresh() {
 
 void KeptMachine::writeFile(const std::string& name, const uint8_t* bytes, size_t size) const {
   std::ofstream(drive_.path() / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
+}
+
+void openDocument(Context& c) {
+  c.s.writeBuiltIns(c.ed);
+  initDocument(c);
+  restoreDocument(c);
+  relayoutAll(c);
 }
 
 std::vector<Keystroke> keystrokesOf(const uint8_t* bytes, size_t size) {

@@ -51,6 +51,10 @@ class KeptMachine {
   Machine machine_{keys_};
 };
 
+// The built-in settings and an empty document laid out, with nothing drawn:
+// what the loaders' targets start from.
+void openDocument(Context& c);
+
 // Keystrokes from pairs of bytes (character byte, scan code).
 std::vector<Keystroke> keystrokesOf(const uint8_t* bytes, size_t size);
 // The keys of a key script (its captures left out).

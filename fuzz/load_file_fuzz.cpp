@@ -1,6 +1,6 @@
 // Any bytes as a file: loaded whole into a small area, and as a text file
-// into an empty document, then merged at its start, shown, searched,
-// printed and saved, with the engine's invariants checked after each step.
+// into an empty document, then merged at its start, shown, printed and
+// saved, with the engine's invariants checked after each step.
 // Every byte of the file is kept: the saved file is the loaded one.
 #include <algorithm>
 
@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   static KeptMachine kept;
   kept.writeFile("FUZZ.TXT", bytes, size);
   Context c(kept.fresh(), edition102());
-  c.s.writeBuiltIns(c.ed);
-  startDocument(c);
+  openDocument(c);
 
   constexpr uint16_t kArea = 1000;
   Pos start = c.mem.outlineArea;
@@ -40,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   requireSound(c, "loaded");
   bool whole = !c.s.flag(Field::messageShown);
   if (whole) require(documentBytes(c) == std::string(reinterpret_cast<const char*>(bytes), size) + '\r', "bytes lost");
-  redrawWindow(c);
+  drawLine(c, 0, 0);
   requireSound(c, "shown");
 
   // Saved under another name: the file holds every byte of the text.

@@ -91,7 +91,7 @@ void edit(Context& c, const TreeImage& tree, uint8_t op, uint8_t arg) {
 
 void loadAndEdit(KeptMachine& kept, const uint8_t* steps, size_t count) {
   Context c(kept.fresh(), edition102());
-  openEditingScreen(c);
+  openDocument(c);
   for (TreeArea area : {dictionaryTree(c), helpTree(c), outlineTree(c)}) {
     TreeImage tree(c, area);
     std::string others = outside(c, tree);

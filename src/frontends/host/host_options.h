@@ -21,6 +21,7 @@ struct HostOptions {
   bool exactAspect = false;  // 4:3 instead of doubled rows
   bool fullscreen = false;
   bool followLinks = false;  // drives may hold links to files outside their folders
+  bool backups = true;  // saves keep the replaced file's previous version
   bool help = false;
 };
 

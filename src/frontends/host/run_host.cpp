@@ -6,10 +6,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 #include "frontends/host/crash_rescue.h"
 #include "frontends/host/framebuffer_image.h"
+#include "frontends/host/host_files.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
@@ -58,6 +60,27 @@ class StoppableKeyboard : public Keyboard {
 // a pause before it is taken to be stuck.
 constexpr std::chrono::seconds kStopGrace{5};
 
+// GLYPHES.TAB, the table that glyphor saves, in drive A's folder or else in
+// the data directories: offered as the resident table, as --glyphs=FILE is.
+// A file of the wrong size is passed over with a note.
+std::string savedGlyphTable(const HostOptions& options, const Edition& edition) {
+  std::filesystem::path driveA = std::filesystem::current_path();
+  for (const auto& [letter, folder] : options.drives)
+    if (letter == 'A') driveA = folder;
+  std::vector<std::filesystem::path> folders{driveA};
+  for (const auto& f : dataDirectoriesFor(options.dataDirectory, edition)) folders.push_back(f);
+  for (const auto& folder : folders) {
+    auto file = findDosFile(folder, "GLYPHES.TAB");
+    if (!file) continue;
+    auto bytes = readHostFile(*file);
+    if (bytes && bytes->size() == 2048) return {bytes->begin(), bytes->end()};
+    std::cerr << edition.programName << ": " << file->string()
+              << " is not a 2048-byte glyph table; the built-in shapes are used\n";
+    return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
@@ -82,6 +105,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << options->glyphsPath << " is not a 2048-byte glyph table\n";
     return 2;
   }
+  if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition);
   // Before the front-end starts any thread, so that they all leave the
   // stop signals to the watcher.
   StopSignals stops;
@@ -95,6 +119,9 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
   machine.dos.setFollowLinks(options->followLinks);
   machine.dos.setDataDirectories(dataDirectoriesFor(options->dataDirectory, program.edition));
+  std::vector<std::string> notices;
+  machine.dos.keepBackups = options->backups;
+  machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -119,9 +146,13 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   // The text is kept first, while the stop signals are still held, then
   // the screen is put back.
   stops.ended();
-  recoverText(machine, program.edition, exit, std::cerr);
+  std::ostringstream kept;
+  recoverText(machine, program.edition, exit, kept);
   frontEnd->finish(machine, exit);
   disarmRescue();
+  // Said once the front-end has given the terminal back.
+  std::cerr << kept.str();
+  for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
     return 1;
