@@ -14,7 +14,7 @@ const page = {
   state: "loading",  // loading, ready, running, ended, failed
   running: null,     // the program's name while it runs
   waitingForKey: false,
-  printouts: [],     // {name, pages, pdf: Uint8Array}
+  printouts: [],     // {name, pages, pdf, bytes: the printer's}
   glyphs: null,
   firstScreenMs: 0,  // from the page's start to the program's first screen
 };
@@ -234,18 +234,18 @@ document.getElementById("upload").addEventListener("change", (e) => {
   upload([...e.target.files]);
   e.target.value = "";
 });
+page.driveZip = () => Zip.make(driveFiles().map((name) => ({
+  name, data: FS.readFile(DRIVE + "/" + name), date: new Date(FS.stat(DRIVE + "/" + name).mtime),
+})));
 document.getElementById("download-all").addEventListener("click", () => {
-  const files = driveFiles().map((name) => ({
-    name, data: FS.readFile(DRIVE + "/" + name), date: new Date(FS.stat(DRIVE + "/" + name).mtime),
-  }));
-  download("lecteur-a.zip", Zip.make(files), "application/zip");
+  download("lecteur-a.zip", page.driveZip(), "application/zip");
 });
 
 // ---- The printer -----------------------------------------------------------
 async function print(bytes) {
   const number = page.printouts.length + 1;
   const { pdf, pages } = await Printout.toPdf(bytes, page.glyphs);
-  const printout = { name: `impression-${number}.pdf`, pages, pdf };
+  const printout = { name: `impression-${number}.pdf`, pages, pdf, bytes };
   page.printouts.push(printout);
   const item = document.createElement("li");
   const link = document.createElement("a");
@@ -343,5 +343,6 @@ for (const button of document.querySelectorAll("#programs button"))
   button.addEventListener("click", () => { if (page.state !== "loading") run(button.dataset.program); });
 
 fitCanvas();
+if ("serviceWorker" in navigator && window.isSecureContext) navigator.serviceWorker.register("sw.js");
 return engine;
 })();

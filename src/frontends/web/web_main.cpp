@@ -1,6 +1,7 @@
 // The browser edition's entry points, called by the page: run one of the
 // three programs until it ends, and map a host file name onto drive A.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstring>
@@ -35,6 +36,9 @@ const Program* programNamed(const std::string& name) {
 extern "C" EMSCRIPTEN_KEEPALIVE int almadrin_run(const char* name) {
   const Program* program = programNamed(name);
   if (!program) return -1;
+  // Emscripten's file mask starts as 0777, which would leave every file the
+  // program creates unreadable; a host's usual one is 022.
+  ::umask(022);
   WebFrontEnd frontEnd;
   auto machine = std::make_unique<Machine>(frontEnd.keyboard());
   machine->dos.mapDrive('A', kDriveA);
