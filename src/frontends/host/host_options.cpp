@@ -55,6 +55,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
       o.exactAspect = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
+    } else if (arg == "--no-backup") {
+      o.backups = false;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
@@ -75,7 +77,9 @@ std::string hostUsage(const std::string& program) {
          "  --screen=OUT.txt               write the final screen as text\n"
          "  --shot=OUT.png                 write the final screen as a PNG image\n"
          "  --printer=OUT.bin              write the bytes sent to the printer to a file\n"
-         "  --glyphs=FILE                  offer a resident 2048-byte glyph table\n"
+         "  --glyphs=FILE                  offer a resident 2048-byte glyph table; by default\n"
+         "                                 GLYPHES.TAB (saved by glyphor) of drive A's folder or\n"
+         "                                 of the data directory, when there is one\n"
          "  --drive=X=FOLDER               drive X (A to F) is that folder; A is the\n"
          "                                 working directory unless given\n"
          "  --data-dir=FOLDER              where the programs' own files are found when the\n"
@@ -86,6 +90,9 @@ std::string hostUsage(const std::string& program) {
          "  --aspect=4:3                   window: exact 4:3 shape (640x480 a step) instead\n"
          "                                 of doubled rows\n"
          "  --fullscreen                   window: start full screen (F11 toggles)\n"
+         "  --no-backup                    saves keep no backup; by default the version a save\n"
+         "                                 replaces is kept beside it as .NAME.bak (hidden), and\n"
+         "                                 a file loaded only in part as .NAME.whole.bak\n"
          "  --help                         this text\n"
          "\n"
          "In the window, left Alt is the PC's Alt (hold it and type digits on the numeric\n"

@@ -4,8 +4,9 @@
 #include <iostream>
 #include <iterator>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 #include "frontends/host/framebuffer_image.h"
+#include "frontends/host/host_files.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
@@ -35,6 +36,27 @@ std::function<std::string()> documentTitle(Machine& machine, const Edition& edit
   };
 }
 
+// GLYPHES.TAB, the table that glyphor saves, in drive A's folder or else in
+// the data directories: offered as the resident table, as --glyphs=FILE is.
+// A file of the wrong size is passed over with a note.
+std::string savedGlyphTable(const HostOptions& options, const Edition& edition) {
+  std::filesystem::path driveA = std::filesystem::current_path();
+  for (const auto& [letter, folder] : options.drives)
+    if (letter == 'A') driveA = folder;
+  std::vector<std::filesystem::path> folders{driveA};
+  for (const auto& f : dataDirectoriesFor(options.dataDirectory, edition)) folders.push_back(f);
+  for (const auto& folder : folders) {
+    auto file = findDosFile(folder, "GLYPHES.TAB");
+    if (!file) continue;
+    auto bytes = readHostFile(*file);
+    if (bytes && bytes->size() == 2048) return {bytes->begin(), bytes->end()};
+    std::cerr << edition.programName << ": " << file->string()
+              << " is not a 2048-byte glyph table; the built-in shapes are used\n";
+    return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
@@ -59,6 +81,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << options->glyphsPath << " is not a 2048-byte glyph table\n";
     return 2;
   }
+  if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition);
   auto frontEnd = makeFrontEnd(*options, error);
   if (!frontEnd) {
     std::cerr << program.edition.programName << ": " << error << "\n";
@@ -67,6 +90,10 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   Machine machine(frontEnd->keyboard());
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
   machine.dos.setDataDirectories(dataDirectoriesFor(options->dataDirectory, program.edition));
+  // Said once the front-end has given the terminal back.
+  std::vector<std::string> notices;
+  machine.dos.keepBackups = options->backups;
+  machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -81,6 +108,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     exit = e;
   }
   frontEnd->finish(machine, exit);
+  for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
   recoverText(machine, program.edition, exit, std::cerr);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
