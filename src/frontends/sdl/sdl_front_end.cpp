@@ -1,6 +1,7 @@
 #include "frontends/sdl/sdl_front_end.h"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "frontends/sdl/screen_fit.h"
 #include "frontends/sdl/window_clipboard.h"
 #include "frontends/sdl/window_icon.h"
+#include "frontends/sdl/x11_watch.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
 
  private:
   void pause(std::chrono::milliseconds duration);
+  void stopIfGone() const;
   void handle(const SDL_Event& event);
   void present();
   void showTitle();
@@ -45,7 +48,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   ScriptKeyboard script_;
   std::atomic<uint32_t> wakeEvent_{0};  // posted by the stop-signal watcher
   uint32_t quietEvent_ = 0;
-  std::optional<StopSignals> signals_;
+  StopSignals* stops_ = nullptr;
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -68,7 +71,7 @@ SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
       script_(std::move(script), nullptr) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
-  signals_.reset();
+  if (stops_) stops_->setWake(nullptr);
   beep_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -93,13 +96,6 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
-  // The watcher must exist before SDL starts its threads, so that they all
-  // leave the stop signals to it.
-  signals_.emplace([this] {
-    SDL_Event e{};
-    e.type = wakeEvent_;
-    if (e.type) SDL_PushEvent(&e);
-  });
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -135,6 +131,7 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, 160, 100);
   setWindowIcon(window_);
+  watchX11Window(window_);
   fullScreen_.emplace(window_);
   fullScreen_->set(fullscreen_);
   SDL_StartTextInput();
@@ -144,6 +141,12 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
 void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   view_ = view;
+  stops_ = view.stops;
+  stops_->setWake([this] {
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    if (e.type) SDL_PushEvent(&e);
+  });
   script_.attach(machine, view.glyphs);
   machine.speaker.onBeep = [this] { beep_->play(); };
   machine.clipboard.onExport = putOnClipboard;
@@ -155,7 +158,7 @@ Keystroke SdlFrontEnd::readKeystroke() {
   Keystroke key;
   if (script_.next(key)) return key;
   for (;;) {
-    signals_->stopIfReceived();
+    stopIfGone();
     if (!keys_.empty()) {
       key = keys_.front();
       keys_.pop_front();
@@ -172,7 +175,7 @@ void SdlFrontEnd::pause(std::chrono::milliseconds duration) {
   if (duration.count() == 0) return;
   uint64_t end = SDL_GetTicks64() + uint64_t(duration.count());
   for (;;) {
-    signals_->stopIfReceived();
+    stopIfGone();
     present();
     uint64_t now = SDL_GetTicks64();
     if (now >= end) return;
@@ -188,6 +191,9 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostExit{ExitReason::windowClosed, 0};
       stale_ = true;
+      return;
+    case SDL_SYSWMEVENT:
+      takeX11Event(event);
       return;
     case SDL_RENDER_DEVICE_RESET:  // the texture went with the device
       SDL_DestroyTexture(texture_);
@@ -216,6 +222,11 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
     default:
       if (event.type == quietEvent_) beep_->closeIfQuiet();
   }
+}
+
+void SdlFrontEnd::stopIfGone() const {
+  stops_->stopIfReceived();
+  if (x11WindowGone()) throw HostExit{ExitReason::displayLost, 128 + SIGHUP};
 }
 
 void SdlFrontEnd::showTitle() {
