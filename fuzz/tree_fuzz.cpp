@@ -2,7 +2,8 @@
 // areas and then edited with the image operations the bytes choose,
 // browsed with F8 and F9 and the keystrokes they give, and loaded as an
 // outline file in the outline editor and edited there with the same
-// keystrokes. The image stays sound after every step, nothing outside its
+// keystrokes, and loaded into the tree editor of utilitaires as a
+// dictionary and as a help file and edited there with them too. The image stays sound after every step, nothing outside its
 // area changes, and nothing is accessed outside the data space.
 //
 // Input: two bytes giving the file's length, the file, then the steps.
@@ -22,6 +23,8 @@
 #include "trees/tree_file.h"
 #include "trees/tree_nodes.h"
 #include "trees/tree_texts.h"
+#include "utilities/edited_tree.h"
+#include "utilities/run_utilities.h"
 
 namespace {
 
@@ -153,6 +156,23 @@ void editAsOutline(const std::string& file, const uint8_t* keys, size_t count) {
   require(broken.empty(), "outline: " + broken);
 }
 
+// The main menu's dictionary or help editor, then its files menu loads the file.
+void editInUtilities(const std::string& file, bool dictionary, const uint8_t* keys, size_t count) {
+  KeyScript script = parseKeyScript(std::string(dictionary ? "{Down}" : "") + "{Enter}{F6}{Down}{Down}{Enter}{Enter}");
+  for (size_t i = 0; i + 1 < count; i += 2) script.items.push_back({Keystroke{keys[i], keys[i + 1]}});
+  RunOptions options;
+  options.edition = &editionUtilities();
+  options.start = startUtilities;
+  options.setup = [&](Machine& m) { writeFile(m, dictionary ? "TREE.DIC" : "TREE.AID", file); };
+  EditorRun run(std::move(script), options);
+  require(run.c().d.faults() == 0, "utilitaires: data space faults");
+  // Inside a group the words' counts are settled only when it is left, and
+  // inside a text its body is open: the image is whole at the first level.
+  if (run.c().s.textWindow().column() > 1) return;
+  std::string broken = checkTreeImage(TreeImage(run.c(), editedTree(run.c())));
+  require(broken.empty(), "utilitaires: " + broken);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -165,5 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   browse(file, 66, steps, count);  // F8
   browse(file, 67, steps, count);  // F9
   editAsOutline(file, steps, count);
+  editInUtilities(file, true, steps, count);
+  editInUtilities(file, false, steps, count);
   return 0;
 }
