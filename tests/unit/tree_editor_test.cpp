@@ -269,10 +269,10 @@ TEST(TreeEditor, F2FindsAWordOfTheLevel) {
 TEST(TreeEditor, TheCatalogueListsTheFilesOfTheMode) {
   std::map<std::string, std::string> files = {{"MOTS.DIC", ""}, {"SOS.AID", ""}, {"TEXTE.TXT", ""}};
   Edit words(kDictionary + "{F6}{Down}{Enter}", withFiles(files));
-  EXPECT_EQ(cells(words.run.row(4), 2, 29), "│ ► MOTS                     │");
+  EXPECT_EQ(cells(words.run.row(4), 2, 30), "│ ► MOTS                     │");
   EXPECT_EQ(cells(words.run.row(5), 2, 2), "└─") << "one file listed";
   Edit topics(kHelp + "{F6}{Down}{Enter}", withFiles(files));
-  EXPECT_EQ(cells(topics.run.row(4), 2, 29), "│ ► SOS                      │");
+  EXPECT_EQ(cells(topics.run.row(4), 2, 30), "│ ► SOS                      │");
   EXPECT_EQ(cells(topics.run.row(5), 2, 2), "└─");
 }
 
