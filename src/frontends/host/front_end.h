@@ -15,6 +15,7 @@ struct ProgramView {
   std::string name;                            // "editeur"
   std::function<std::string()> documentTitle;  // UTF-8; empty while the document has no name
   const uint8_t* glyphs;                       // the table screen cells are read against
+  const uint8_t* icons = nullptr;              // the icon area: 15 images of 128 bytes
 };
 
 class FrontEnd {

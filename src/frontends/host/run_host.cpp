@@ -99,7 +99,8 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
     screenGlyphs = reinterpret_cast<const uint8_t*>(glyphs.data());
   }
-  frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs});
+  frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs,
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
     Context context(machine, program.edition);
