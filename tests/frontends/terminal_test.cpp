@@ -81,6 +81,23 @@ class Terminal : public testing::Test {
     return work_.read("status");
   }
 
+  // Waits until one of the pane's rows is `row`.
+  bool paneShowsRow(const std::string& row) {
+    return eventually(
+        [&] {
+          auto rows = tmux_->text();
+          return std::find(rows.begin(), rows.end(), row) != rows.end();
+        },
+        seconds(10));
+  }
+
+  // Ends a program started for one case of several, by a stop signal.
+  void stop() {
+    kill(pid_, SIGTERM);
+    EXPECT_EQ(status(), "143\n");
+    for (const char* f : {"pid", "status"}) std::filesystem::remove(work_.path() / f);
+  }
+
   TempFolder work_;
   std::unique_ptr<TmuxSession> tmux_;
   int pid_ = -1;
@@ -101,12 +118,7 @@ TEST_F(Terminal, ShowsWhatTheKeysTypedAsTheHeadlessScreen) {
 
 TEST_F(Terminal, TooSmallTerminalSaysSoUntilResized) {
   start(60, 20);
-  ASSERT_TRUE(eventually(
-      [&] {
-        auto rows = tmux_->text();
-        return std::find(rows.begin(), rows.end(), "The screen needs 80 x 22 characters;") != rows.end();
-      },
-      seconds(10)));
+  ASSERT_TRUE(paneShowsRow("The screen needs 80 x 22 characters;"));
   // Keys typed meanwhile are not taken: the screen cannot be seen.
   tmux_->sendKeys({"xyz"}, true);
   tmux_->resize(80, 25);
@@ -145,7 +157,6 @@ TEST_F(Terminal, ShortTerminalShowsTheIconBarAsLabels) {
   std::vector<std::string> expected = headless.rows(), marks = headless.marks();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " rows " + c.options);
-    for (const char* f : {"pid", "status"}) std::filesystem::remove(work_.path() / f);
     start(80, c.rows, c.options);
     // Past the start-up picture, on the editing screen.
     ASSERT_TRUE(eventually([&] { return trimmed(tmux_->text().at(size_t(c.top + 21))) == labels; }, seconds(15)))
@@ -169,8 +180,7 @@ TEST_F(Terminal, ShortTerminalShowsTheIconBarAsLabels) {
         << testing::PrintToString(shown);
     EXPECT_EQ(trimmed(shown.at(size_t(c.top + 21))), labels);
     EXPECT_EQ(reversedOn(tmux_->cells(), c.top + 21), std::vector<std::string>{"6Fichier"});
-    kill(pid_, SIGTERM);
-    EXPECT_EQ(status(), "143\n");
+    stop();
   }
 }
 
@@ -185,17 +195,9 @@ TEST_F(Terminal, TooFewRowsForTheLabelsOrTheIcons) {
                {24, "--bar=icons", "The screen needs 80 x 25 characters;"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " rows " + c.options);
-    for (const char* f : {"pid", "status"}) std::filesystem::remove(work_.path() / f);
     start(80, c.rows, c.options);
-    EXPECT_TRUE(eventually(
-        [&] {
-          auto rows = tmux_->text();
-          return std::find(rows.begin(), rows.end(), c.message) != rows.end();
-        },
-        seconds(10)))
-        << testing::PrintToString(tmux_->text());
-    kill(pid_, SIGTERM);
-    EXPECT_EQ(status(), "143\n");
+    EXPECT_TRUE(paneShowsRow(c.message)) << testing::PrintToString(tmux_->text());
+    stop();
   }
 }
 
