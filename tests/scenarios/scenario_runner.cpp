@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "app/startup.h"
+#include "reglo/reglo_program.h"
 #include "frontends/host/run_host.h"
 #include "support/test_machine.h"
 #include "utilities/run_utilities.h"
@@ -44,6 +45,8 @@ const Program& programFor(const std::string& name) {
   static const Program editeur{edition102(), [](Context& c) { startEditor(c); }};
   static const Program editeur101{edition101(), [](Context& c) { startEditor(c); }};
   static const Program utilitaires{editionUtilities(), [](Context& c) { startUtilities(c); }};
+  static const Program reglo{editionReglo(), [](Context& c) { startReglo(c); }};
+  if (name == "reglo") return reglo;
   if (name == "editeur") return editeur;
   if (name == "editeur101") return editeur101;
   if (name == "utilitaires") return utilitaires;

@@ -7,6 +7,7 @@
 
 #include "reglo/command_line.h"
 #include "reglo/record_image.h"
+#include "reglo/reglo_program.h"
 #include "reglo/text_form.h"
 #include "support/test_machine.h"
 
@@ -179,6 +180,53 @@ TEST(RegloCommandLine, LayoutConvertsAndKeepsWhatWasChanged) {
     EXPECT_NE(shown.out.find(line), std::string::npos) << line;
   EditorRun run("", withSettings(file, edition101()));
   EXPECT_EQ(cells(run.row(0), 0, 9), "MON TITRE");
+}
+
+RunOptions regloScreens(const std::string* settings = nullptr) {
+  RunOptions o;
+  o.edition = &editionReglo();
+  o.start = startReglo;
+  if (settings) o.settings = *settings, o.withSettings = true;
+  return o;
+}
+
+TEST(RegloScreens, EscAsksBeforeLeavingWithoutWriting) {
+  EditorRun stays("{Down}{Down}{Enter}60{Enter}{Esc}N", regloScreens());
+  EXPECT_EQ(stays.exit().reason, ExitReason::scriptEnd);
+  EXPECT_EQ(cells(stays.row(4), 1, 20), "\xE2\x96\xBA LARGEUR DE PAGE   ");
+  EXPECT_EQ(cells(stays.row(4), 34, 2), "60");
+
+  EditorRun asked("{Down}{Down}{Enter}60{Enter}{Esc}", regloScreens());
+  EXPECT_EQ(cells(asked.row(0), 0, 35), "QUITTER SANS ENREGISTRER ? (O/N) : ");
+
+  EditorRun leaves("{Down}{Down}{Enter}60{Enter}{Esc}O", regloScreens());
+  EXPECT_EQ(leaves.exit().reason, ExitReason::programExit);
+  EXPECT_EQ(leaves.exit().code, 0);
+  EXPECT_FALSE(fs::exists(leaves.driveA().path() / "REGLAGE.VAR"));
+}
+
+TEST(RegloScreens, MenuTextChangedOnScreenReachesEditeursMenu) {
+  std::string erase;
+  for (int i = 0; i < 19; ++i) erase += "{Bksp}";
+  EditorRun edited("{F3}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}" + erase + "Aller \xC3\xA0 la page{Enter}{F10}",
+                   regloScreens());
+  std::string file = edited.driveA().read("REGLAGE.VAR");
+  ASSERT_EQ(file.size(), 3766u);
+  EditorRun run("{F2}", withSettings(file, edition102()));
+  EXPECT_EQ(cells(run.row(3), 5, 15), "Aller à la page");
+}
+
+// A file written by an older program that lacks its title's NUL is still
+// edited, and the screens refuse to save it until the text is fixed.
+TEST(RegloScreens, RecordWithAFaultIsNotSaved) {
+  RecordImage image(edition102());
+  std::vector<uint8_t> bytes = image.bytes();
+  Settings& s = image.settings();
+  for (uint16_t i = 0; i < s.size(Field::titleLine); ++i) bytes[778 + i] = 'X';
+  std::string file = text(bytes);
+  EditorRun run("{F10}", regloScreens(&file));
+  EXPECT_EQ(cells(run.row(0), 0, 20), "OPERATION IMPOSSIBLE");
+  EXPECT_EQ(run.driveA().read("REGLAGE.VAR"), file);
 }
 
 }  // namespace
