@@ -3,9 +3,9 @@
 #include <string>
 
 #include "glyphor/glyph_shapes.h"
-#include "screen/beep.h"
 #include "screen/character_screen.h"
 #include "screen/key_table.h"
+#include "tool_screens/tool_screens.h"
 #include "ui/frames.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
@@ -15,15 +15,12 @@ namespace {
 // Places in the text area: the table edited, the editor's variables, a
 // pattern being painted and a text being shown.
 constexpr uint16_t kTable = 0, kVars = 2100, kPattern = 2200, kShownText = 2300;
-constexpr uint16_t kShownTextSize = 120;
 namespace var {
 constexpr uint16_t code = 0, column = 2, row = 4, editing = 6, modified = 8, copying = 10, source = 12;
 }
 
 constexpr const char* kFileName = "A:GLYPHES.TAB";
 constexpr const char* kTitle = "GLYPHOR  EDITEUR DE CARACTERES DE L'ALMADRIN";
-constexpr const char* kAskQuit = "QUITTER SANS ENREGISTRER ? (O/N) : ";
-constexpr const char* kSaved = "GLYPHES.TAB ENREGISTRE";
 constexpr const char* kScratchRefused = "LE CARACTERE 255 SERT AU DESSIN : NON MODIFIABLE";
 constexpr const char* kChooseSource = "CHOISISSEZ LE CARACTERE A COPIER, PUIS ENTREE";
 constexpr const char* kSample = "Exemple : ";
@@ -53,17 +50,8 @@ Pos glyphAt(const Context& c, uint8_t code) { return Pos(at(c, kTable) + kGlyphB
 Glyph glyph(Context& c, uint8_t code) { return Glyph(c.d.span(glyphAt(c, code), kGlyphBytes), kGlyphBytes); }
 uint8_t current(const Context& c) { return uint8_t(get(c, var::code)); }
 
-Pos placeText(Context& c, const std::string& text) {
-  Pos p = at(c, kShownText);
-  size_t n = std::min<size_t>(text.size(), kShownTextSize - 1);
-  for (size_t i = 0; i < n; ++i) c.d.setByte(p + uint32_t(i), uint8_t(text[i]));
-  c.d.setByte(p + uint32_t(n), 0);
-  return p;
-}
-
-void putText(Context& c, const std::string& text) {
-  for (unsigned char ch : text) putChar(c, ch);
-}
+Pos placeText(Context& c, const std::string& text) { return placeToolText(c, at(c, kShownText), text); }
+void sayText(Context& c, const std::string& text, bool warning) { sayToolText(c, at(c, kShownText), text, warning); }
 
 // A character drawn with its shape from the table being edited, plain or
 // inverse, whatever shapes the display itself has.
@@ -96,12 +84,12 @@ void drawInfo(Context& c) {
   moveTo(c, kInfoColumn, kGridRow);
   std::string number = "CARACTERE " + std::to_string(code);
   number.resize(16, ' ');
-  putText(c, number);
+  putToolText(c, number);
   moveTo(c, kInfoColumn, kGridRow + 2);
-  putText(c, "TAILLE REELLE ");
+  putToolText(c, "TAILLE REELLE ");
   paintGlyph(c, code, kInfoColumn + 14, kGridRow + 2, false);
   moveTo(c, kInfoColumn, kGridRow + 3);
-  putText(c, "EN INVERSE    ");
+  putToolText(c, "EN INVERSE    ");
   paintGlyph(c, code, kInfoColumn + 14, kGridRow + 3, true);
   // A line of text with the character among others, all from the table.
   std::string sample = std::string(kSample) + "L'ALMADRIN " + std::string(3, char(code)) + " texte " + char(code);
@@ -116,7 +104,7 @@ void drawHelp(Context& c) {
     moveTo(c, 1, uint16_t(22 + i));
     std::string line = help[i];
     line.resize(79, ' ');
-    putText(c, line);
+    putToolText(c, line);
   }
 }
 
@@ -141,12 +129,6 @@ void drawFrames(Context& c) {
   w.set(0, 0, 30, 0);
 }
 
-void sayText(Context& c, const std::string& text, bool warning) {
-  if (warning) beep(c);
-  c.s.setWord(Field::messageShown, 1);
-  showMessage(c, placeText(c, text));
-}
-
 void loadTable(Context& c) {
   FarMemory& memory = c.m.memory;
   uint32_t from = memory.residentInstalled() ? memory.residentTable().linear() : 0;
@@ -154,27 +136,6 @@ void loadTable(Context& c) {
     c.d.setByte(at(c, kTable) + i, from ? memory.read(from + i) : c.d.byte(c.mem.fontTable + i));
   // The scratch glyph keeps no shape of its own.
   clearGlyph(glyph(c, kScratchGlyph));
-}
-
-void save(Context& c) {
-  DosResult f = c.m.dos.create(placeText(c, kFileName));
-  bool ok = f.ok;
-  if (ok) {
-    DosResult w = c.m.dos.write(f.value, at(c, kTable), kGlyphTableSize);
-    ok = w.ok && w.value == kGlyphTableSize;
-    ok = c.m.dos.close(f.value).ok && ok;
-  }
-  if (!ok) return warn(c, Field::warnDiskProblem);
-  put(c, var::modified, 0);
-  sayText(c, kSaved, false);
-}
-
-bool askQuit(Context& c) {
-  showMessage(c, placeText(c, kAskQuit));
-  moveTo(c, uint16_t(std::string(kAskQuit).size()), 0);
-  int answer = askYesNo(c);
-  clearMessage(c);
-  return answer == 0;
 }
 
 // Moves a code of the 16 x 16 table with an arrow.
@@ -232,21 +193,13 @@ bool editKey(Context& c, uint16_t k) {
 }  // namespace
 
 const Edition& editionGlyphor() {
-  static const Edition e = [] {
-    Edition r = edition102();
-    r.programName = "glyphor";
-    r.diskErrorHandler = false;
-    return r;
-  }();
+  static const Edition e = toolEdition("glyphor");
   return e;
 }
 
 void startGlyphor(Context& c) {
-  installFontTable(c);
-  c.s.writeBuiltIns(c.ed);
-  setMode(c, 6);
+  prepareTool(c);
   loadTable(c);
-  setCurrentColour(c, c.s.word(Field::textColour));
   suppressCursor(c);
   clearScreen(c, 0);
   drawFrames(c);
@@ -264,11 +217,10 @@ void startGlyphor(Context& c) {
     if (editing) {
       if (!editKey(c, k)) put(c, var::editing, 0);
     } else if (k == key::escape) {
-      if (get(c, var::modified) && !askQuit(c)) continue;
-      restoreMode(c);
-      c.m.terminate(0);
+      if (get(c, var::modified) && !askLeaveUnsaved(c, at(c, kShownText))) continue;
+      leaveTool(c);
     } else if (k == key::f10) {
-      save(c);
+      if (saveToolFile(c, at(c, kShownText), kFileName, at(c, kTable), kGlyphTableSize)) put(c, var::modified, 0);
     } else if (k == key::enter) {
       if (current(c) == kScratchGlyph)
         sayText(c, kScratchRefused, true);

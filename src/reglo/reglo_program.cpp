@@ -5,9 +5,9 @@
 
 #include "reglo/record_conversion.h"
 #include "reglo/setting_entries.h"
-#include "screen/beep.h"
 #include "screen/character_screen.h"
 #include "screen/key_table.h"
+#include "tool_screens/tool_screens.h"
 #include "ui/frames.h"
 #include "ui/input_fields.h"
 #include "ui/message_line.h"
@@ -18,7 +18,6 @@ namespace {
 // Places in the text area: the record edited, room for the conversions
 // between layouts, the screens' variables and a text being shown.
 constexpr uint16_t kRecord = 0, kBuiltIns = 4000, kConverted = 8000, kVars = 12000, kShownText = 12100;
-constexpr uint16_t kShownTextSize = 200;
 constexpr uint16_t kLargestFile = 3766;
 namespace var {
 constexpr uint16_t screen = 0, row = 2, top = 4, edition = 6, modified = 8;
@@ -31,8 +30,6 @@ constexpr const char* kKeys = "F1 VALEURS  F2 CADRES, COULEURS  F3 MENUS, MESSAG
 constexpr const char* kHintNumber = "\x1B OU \x1A OU CHIFFRES, PUIS ENTREE (ESC: ANNULER)";
 constexpr const char* kHintText = "TAPEZ LE TEXTE, PUIS ENTREE (ESC: ANNULER)";
 constexpr const char* kHintChoose = "\x18 \x19 CHOISIR, ENTREE MODIFIER";
-constexpr const char* kAskQuit = "QUITTER SANS ENREGISTRER ? (O/N) : ";
-constexpr const char* kSaved = "REGLAGE.VAR ENREGISTRE";
 constexpr const char* kBadFile = "REGLAGE.VAR DE TAILLE INCONNUE : VALEURS D'ORIGINE";
 constexpr const char* kPieceNames[] = {"COIN HAUT GAUCHE", "COIN HAUT DROIT", "COIN BAS GAUCHE",
                                        "COIN BAS DROIT",   "VERTICAL",        "HORIZONTAL"};
@@ -53,29 +50,8 @@ void put(Context& c, uint16_t v, uint16_t value) { c.d.setWord(at(c, kVars + v),
 const Edition& target(const Context& c) { return get(c, var::edition) ? edition101() : edition102(); }
 Settings record(Context& c) { return {c.d, *target(c).layout, at(c, kRecord)}; }
 
-// A program text copied into the data space, for the layer to draw.
-Pos placeText(Context& c, const std::string& text) {
-  Pos p = at(c, kShownText);
-  size_t n = std::min<size_t>(text.size(), kShownTextSize - 1);
-  for (size_t i = 0; i < n; ++i) c.d.setByte(p + uint32_t(i), uint8_t(text[i]));
-  c.d.setByte(p + uint32_t(n), 0);
-  return p;
-}
-
-void putText(Context& c, const std::string& text) {
-  for (unsigned char ch : text) putChar(c, ch);
-}
-
-void warnText(Context& c, const std::string& text) {
-  beep(c);
-  c.s.setWord(Field::messageShown, 1);
-  showMessage(c, placeText(c, text));
-}
-
-void sayText(Context& c, const std::string& text) {
-  c.s.setWord(Field::messageShown, 1);
-  showMessage(c, placeText(c, text));
-}
+Pos placeText(Context& c, const std::string& text) { return placeToolText(c, at(c, kShownText), text); }
+void warnText(Context& c, const std::string& text) { sayToolText(c, at(c, kShownText), text, true); }
 
 std::vector<Row> rowsOf(Context& c, int screen) {
   std::vector<Row> rows;
@@ -204,7 +180,7 @@ void drawRow(Context& c, const Row* row, int line, bool selected) {
     }
   }
   text.resize(size_t(inside), ' ');
-  putText(c, text);
+  putToolText(c, text);
   releaseCursor(c);
 }
 
@@ -213,7 +189,7 @@ void drawHint(Context& c, const char* hint) {
   moveTo(c, 1, 22);
   std::string s = hint;
   s.resize(78, ' ');
-  putText(c, s);
+  putToolText(c, s);
   releaseCursor(c);
 }
 
@@ -235,9 +211,9 @@ void drawScreen(Context& c) {
   moveTo(c, 1, 21);
   std::string info = std::string("REGLAGE.VAR POUR ") + valueText(c, {RowKind::program, nullptr, 0});
   info.resize(78, ' ');
-  putText(c, info);
+  putToolText(c, info);
   moveTo(c, 1, 24);
-  putText(c, kKeys);
+  putToolText(c, kKeys);
   releaseCursor(c);
   drawHint(c, kHintChoose);
 }
@@ -256,7 +232,7 @@ void editNumber(Context& c, const Row& row, int line) {
     suppressCursor(c);
     moveInWindow(c, w, kValueColumn, line);
     putInverseString(c, placeText(c, shown));
-    putText(c, "     ");
+    putToolText(c, "     ");
     uint16_t k = readKey(c);
     releaseCursor(c);
     if (k == key::escape) return;
@@ -284,7 +260,7 @@ void editText(Context& c, const Row& row, int line) {
   for (size_t i = 0; i < text.size(); ++i) c.d.setByte(c.mem.workBuffer + uint32_t(i), uint8_t(text[i]));
   suppressCursor(c);
   moveInWindow(c, w, kValueColumn, line);
-  putText(c, std::string(capacityOf(c, row), ' '));
+  putToolText(c, std::string(capacityOf(c, row), ' '));
   releaseCursor(c);
   uint16_t k = editLine(c, capacityOf(c, row), uint16_t(w.column() + 1 + kValueColumn), uint16_t(w.row() + 1 + line));
   if (k != key::enter) {
@@ -356,43 +332,18 @@ void loadRecord(Context& c) {
 void save(Context& c) {
   Settings r = record(c);
   if (checkRecord(r)) return warn(c, Field::warnImpossible);
-  DosResult f = c.m.dos.create(placeText(c, kFileName));
-  bool ok = f.ok;
-  if (ok) {
-    DosResult w = c.m.dos.write(f.value, r.base(), r.recordSize());
-    ok = w.ok && w.value == r.recordSize();
-    ok = c.m.dos.close(f.value).ok && ok;
-  }
-  if (!ok) return warn(c, Field::warnDiskProblem);
-  put(c, var::modified, 0);
-  sayText(c, kSaved);
-}
-
-bool askQuit(Context& c) {
-  showMessage(c, placeText(c, kAskQuit));
-  moveTo(c, uint16_t(std::string(kAskQuit).size()), 0);
-  int answer = askYesNo(c);
-  clearMessage(c);
-  return answer == 0;
+  if (saveToolFile(c, at(c, kShownText), kFileName, r.base(), r.recordSize())) put(c, var::modified, 0);
 }
 
 }  // namespace
 
 const Edition& editionReglo() {
-  static const Edition e = [] {
-    Edition r = edition102();
-    r.programName = "reglo";
-    r.diskErrorHandler = false;
-    return r;
-  }();
+  static const Edition e = toolEdition("reglo");
   return e;
 }
 
 void startReglo(Context& c) {
-  installFontTable(c);
-  c.s.writeBuiltIns(c.ed);
-  setMode(c, 6);
-  setCurrentColour(c, c.s.word(Field::textColour));
+  prepareTool(c);
   suppressCursor(c);
   clearScreen(c, 0);
   c.s.textWindow().set(0, 1, 80, 20);
@@ -409,9 +360,8 @@ void startReglo(Context& c) {
     uint16_t k = readKey(c);
     releaseCursor(c);
     if (k == key::escape) {
-      if (!askQuit(c)) continue;
-      restoreMode(c);
-      c.m.terminate(0);
+      if (!askLeaveUnsaved(c, at(c, kShownText))) continue;
+      leaveTool(c);
     }
     if (k == key::f1 || k == key::f1 + 1 || k == key::f1 + 2) {
       put(c, var::screen, uint16_t(k - key::f1));
