@@ -1,6 +1,7 @@
 #include "reglo/record_image.h"
 
 #include "reglo/record_conversion.h"
+#include "reglo/setting_entries.h"
 
 RecordImage::RecordImage(const Edition& edition)
     : edition_(&edition), space_(std::make_unique<DataSpace>()), settings_(*space_, *edition.layout, kBase) {
@@ -21,6 +22,7 @@ std::unique_ptr<RecordImage> RecordImage::fromBytes(std::span<const uint8_t> byt
   }
   auto image = std::make_unique<RecordImage>(*edition);
   for (size_t i = 0; i < bytes.size(); ++i) image->space_->setByte(kBase + uint32_t(i), bytes[i]);
+  settleReadRecord(image->settings_, *edition);
   return image;
 }
 

@@ -106,6 +106,7 @@ void setValueOf(Context& c, const Row& row, int32_t v) {
     default: setEntryValue(r, *row.entry, v); break;
   }
   keepConsistent(r);
+  showStatesInMenus(r);
   put(c, var::modified, 1);
 }
 
@@ -323,7 +324,12 @@ void loadRecord(Context& c) {
   }
   if (f.ok && total == edition101().layout->recordSize) {
     put(c, var::edition, 1);
-  } else if (!f.ok || total != edition102().layout->recordSize) {
+    Settings r = record(c);
+    settleReadRecord(r, edition101());
+  } else if (f.ok && total == edition102().layout->recordSize) {
+    Settings r = record(c);
+    settleReadRecord(r, edition102());
+  } else {
     record(c).writeBuiltIns(edition102());
     if (f.ok) warnText(c, kBadFile);
   }

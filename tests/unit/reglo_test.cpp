@@ -229,4 +229,43 @@ TEST(RegloScreens, RecordWithAFaultIsNotSaved) {
   EXPECT_EQ(run.driveA().read("REGLAGE.VAR"), file);
 }
 
+// The entries are the record's file fields: none forgotten, none other
+// (savedDocument gives its page width and length, the line table's end mark
+// is always written 0).
+TEST(RegloEntries, CoverEveryFieldTheFileGives) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    Field f = Field(i);
+    bool listed = false;
+    for (const auto& e : settingEntries()) listed = listed || e.field == f;
+    bool fromFile = fieldSource(f) == FieldSource::file && f != Field::lineStartsEnd;
+    EXPECT_EQ(listed, fromFile || f == Field::savedDocument) << fieldName(f);
+  }
+}
+
+TEST(RegloCommandLine, WritesWorkingFieldsInTheirBuiltInState) {
+  TempFolder folder;
+  RecordImage image(edition102());
+  std::vector<uint8_t> bytes = image.bytes();
+  auto setWord = [&](int offset, uint16_t v) { bytes[size_t(offset)] = uint8_t(v), bytes[size_t(offset) + 1] = uint8_t(v >> 8); };
+  setWord(3638, 1234);  // selectionStart
+  setWord(3692, 1);     // messageShown
+  setWord(3630, 7);     // the line table's end mark
+  folder.write("REGLAGE.VAR", text(bytes));
+  ASSERT_EQ(reglo(folder, {"--set", "tabWidth=3"}).code, 0);
+  std::string file = folder.read("REGLAGE.VAR");
+  std::string expected = text(RecordImage(edition102()).bytes());
+  expected[3700] = 3;
+  EXPECT_EQ(file, expected);
+}
+
+TEST(RegloCommandLine, MenuItemsShowTheSettingsTheyToggle) {
+  TempFolder folder;
+  ASSERT_EQ(reglo(folder, {"--set", "autoEmpty=1", "lineSpacing=2"}).code, 0);
+  Reglo shown = reglo(folder, {"--show"});
+  EXPECT_NE(shown.out.find("\"Vidage auto (OUI/non)\"\n"), std::string::npos);
+  EXPECT_NE(shown.out.find("menuFormat = \"Interligne 2\""), std::string::npos);
+  EditorRun run("{F4}", withSettings(folder.read("REGLAGE.VAR"), edition102()));
+  EXPECT_EQ(cells(run.row(5), 5, 21), "Vidage auto (OUI/non)");
+}
+
 }  // namespace
