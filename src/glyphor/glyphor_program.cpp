@@ -32,7 +32,7 @@ constexpr const char* kHelpTable[] = {
 constexpr const char* kHelpEdit[] = {
     "\x18 \x19 \x1B \x1A POINT   ESPACE ALLUMER/ETEINDRE   E EFFACER   I INVERSER   C COPIER",
     "H B G D DECALER VERS LE HAUT, LE BAS, LA GAUCHE, LA DROITE",
-    "M MIROIR GAUCHE-DROITE   R RENVERSER HAUT-BAS   ENTREE OU ESC : FIN DU CARACTERE",
+    "M MIROIR GAUCHE-DROITE   R RENVERSER HAUT-BAS   ENTREE OU ESC : FIN",
 };
 
 // The table of 16 x 16 characters, framed, and the enlarged glyph.
