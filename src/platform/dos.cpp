@@ -376,6 +376,7 @@ DosResult Dos::close(uint16_t handle) {
   written = written && ::rename(f->temporary.c_str(), f->target.c_str()) == 0;
   if (written) syncFolder(f->target.parent_path());
   discard(*f);
+  if (written && afterChange) afterChange();
   return written ? DosResult{true, 0} : DosResult{false, dos_error::accessDenied};
 }
 
@@ -416,6 +417,7 @@ DosResult Dos::remove(Pos name) {
   // Folders are not files, and DOS does not delete a read-only file.
   if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0)
     return {false, dos_error::accessDenied};
+  if (afterChange) afterChange();
   return {true, 0};
 }
 

@@ -123,6 +123,10 @@ class Dos {
   // Set by the front-end: gives the terminal or window to the started
   // program, and takes it back once the program has ended.
   std::function<void()> beforeProgram, afterProgram;
+  // Called once a created file is in place or a file was removed, before
+  // the call returns: a front-end whose folders live in memory writes them
+  // out to lasting storage there.
+  std::function<void()> afterChange;
 
   // Saves keep the replaced file's previous version beside it.
   bool keepBackups = true;
