@@ -73,6 +73,9 @@ SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
 SdlFrontEnd::~SdlFrontEnd() {
   if (stops_) stops_->setWake(nullptr);
   beep_.reset();
+  // A window destroyed under the program takes nothing more: any request on
+  // it would be an X error, which SDL's teardown lets Xlib end the process on.
+  if (x11WindowGone()) return;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
