@@ -282,6 +282,7 @@ DosResult Dos::close(uint16_t handle) {
   if (f->kind == Kind::reading) {
     // A file opened and closed unread was only looked for (as a save does
     // before it asks to replace it).
+    if (f->given > 0) read_.insert(f->target);
     struct stat st {};
     if (::fstat(f->fd, &st) == 0 && f->given < uint64_t(st.st_size)) {
       if (f->given > 0) readInPart_.insert(f->target);

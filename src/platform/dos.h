@@ -132,6 +132,9 @@ class Dos {
   // out to lasting storage there.
   std::function<void()> afterChange;
 
+  // The host files the program has read from (not only looked for).
+  const std::set<std::filesystem::path>& filesRead() const { return read_; }
+
   // Saves keep the replaced file's previous version beside it.
   bool keepBackups = true;
   // Told, in English, where each backup was kept (once per file and run,
@@ -189,5 +192,5 @@ class Dos {
   size_t nextFound_ = 0;
   // Files that the program closed before reading them to their end, and
   // files whose backup was already reported.
-  std::set<std::filesystem::path> readInPart_, reported_;
+  std::set<std::filesystem::path> readInPart_, reported_, read_;
 };

@@ -13,6 +13,7 @@
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
 #include "frontends/host/recovery.h"
+#include "frontends/host/recovery_notice.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
@@ -106,6 +107,12 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     return 2;
   }
   if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition);
+  std::filesystem::path driveA = std::filesystem::current_path();
+  for (const auto& [letter, folder] : options->drives)
+    if (letter == 'A') driveA = folder;
+  auto recoveryFiles = unloadedRecoveryFiles(driveA);
+  std::string recovery = recoveryNotice(recoveryFiles);
+  if (!recovery.empty()) std::cerr << program.edition.programName << ": " << recovery << "\n";
   // Before the front-end starts any thread, so that they all leave the
   // stop signals to the watcher.
   StopSignals stops;
@@ -136,7 +143,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
       },
       kStopGrace);
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), recovery});
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
     Context context(machine, program.edition);
@@ -151,6 +158,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   recoverText(machine, program.edition, exit, kept);
   frontEnd->finish(machine, exit);
   disarmRescue();
+  markLoaded(recoveryFiles, machine.dos.filesRead());
   // Said once the front-end has given the terminal back.
   std::cerr << kept.str();
   for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr uint64_t kStartNoticeMs = 6000;  // how long the title shows the start notice
+
 class SdlFrontEnd : public FrontEnd, public Keyboard {
  public:
   SdlFrontEnd(const HostOptions& options, KeyScript script);
@@ -40,6 +42,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   void handle(const SDL_Event& event);
   void present();
   void showTitle();
+  // How long the start notice stays in the title; 0 once it has gone.
+  int noticeLeftMs() const;
 
   bool exactAspect_;
   int scale_;
@@ -62,6 +66,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   uint32_t shownVersion_ = 0;
   bool stale_ = true;  // the window needs drawing whatever the framebuffer did
   std::string title_;
+  uint64_t noticeEnd_ = 0;  // SDL ticks
 };
 
 SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
@@ -154,6 +159,7 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine.speaker.onBeep = [this] { beep_->play(); };
   machine.clipboard.onExport = putOnClipboard;
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
+  noticeEnd_ = SDL_GetTicks64() + kStartNoticeMs;
   showTitle();
 }
 
@@ -169,7 +175,9 @@ Keystroke SdlFrontEnd::readKeystroke() {
     }
     present();
     SDL_Event event;
-    if (SDL_WaitEvent(&event)) handle(event);
+    // Woken at the end of the start notice, to take it from the title.
+    int noticeLeft = noticeLeftMs();
+    if (noticeLeft > 0 ? SDL_WaitEventTimeout(&event, noticeLeft) : SDL_WaitEvent(&event)) handle(event);
   }
 }
 
@@ -232,11 +240,18 @@ void SdlFrontEnd::stopIfGone() const {
   if (x11WindowGone()) throw HostExit{ExitReason::displayLost, 128 + SIGHUP};
 }
 
+int SdlFrontEnd::noticeLeftMs() const {
+  if (view_.startNotice.empty()) return 0;
+  uint64_t now = SDL_GetTicks64();
+  return now < noticeEnd_ ? int(noticeEnd_ - now) : 0;
+}
+
 void SdlFrontEnd::showTitle() {
   std::string document = view_.documentTitle ? view_.documentTitle() : "";
   // A plain hyphen: X window titles set from the C locale cannot carry
   // every character.
   std::string title = document.empty() ? view_.name : view_.name + " - " + document;
+  if (noticeLeftMs() > 0) title = view_.name + " - " + view_.startNotice;
   if (title == title_) return;
   title_ = title;
   SDL_SetWindowTitle(window_, title.c_str());

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstring>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
+constexpr std::chrono::seconds kStartNotice{6};  // how long the start notice is shown
 
 // The terminal's strings that undo what curses set up, without padding.
 std::string resetSequence() {
@@ -60,6 +62,10 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   // Waits for input, a resize or a stop signal; a terminal that went away
   // ends the program as a hang-up does.
   void waitForInput();
+  // The screen, with the start notice over its first row for its first
+  // seconds.
+  void drawScreen();
+  int noticeLeftMs() const;
   void pause(std::chrono::milliseconds duration);
   void close();
 
@@ -72,6 +78,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   Machine* machine_ = nullptr;
   bool resized_ = false;
   BracketedPaste paste_;
+  std::string notice_;
+  std::chrono::steady_clock::time_point noticeEnd_;
   std::deque<Keystroke> pasted_;  // a paste's keys, typed one by one
 };
 
@@ -125,6 +133,8 @@ void TerminalFrontEnd::close() {
 
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
+  notice_ = view.startNotice;
+  noticeEnd_ = std::chrono::steady_clock::now() + kStartNotice;
   stops_ = view.stops;
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_);
@@ -164,7 +174,8 @@ bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
 
 void TerminalFrontEnd::waitForInput() {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-  poll(fds, 2, -1);  // the resize signal interrupts it
+  int noticeLeft = noticeLeftMs();
+  poll(fds, 2, noticeLeft > 0 ? noticeLeft : -1);  // the resize signal interrupts it
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
   char drain[16];
   while (read(wakePipe_[0], drain, sizeof drain) > 0) {
@@ -187,10 +198,30 @@ Keystroke TerminalFrontEnd::readKeystroke() {
       if (key) return *key;
       continue;
     }
-    screen_->draw(machine_->display, resized_);
-    resized_ = false;
+    drawScreen();
     waitForInput();
   }
+}
+
+int TerminalFrontEnd::noticeLeftMs() const {
+  if (notice_.empty()) return 0;
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(noticeEnd_ - std::chrono::steady_clock::now());
+  return std::max(int(left.count()), 0);
+}
+
+void TerminalFrontEnd::drawScreen() {
+  bool noticeShown = noticeLeftMs() > 0;
+  if (!notice_.empty() && !noticeShown) {
+    notice_.clear();
+    resized_ = true;  // the row under it is drawn again
+  }
+  screen_->draw(machine_->display, resized_);
+  resized_ = false;
+  if (!noticeShown) return;
+  attron(A_REVERSE);
+  mvaddnstr(0, 0, notice_.c_str(), COLS);
+  attroff(A_REVERSE);
+  refresh();
 }
 
 void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
@@ -198,8 +229,7 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
   auto end = std::chrono::steady_clock::now() + duration;
   for (;;) {
     stops_->stopIfReceived();
-    screen_->draw(machine_->display, resized_);
-    resized_ = false;
+    drawScreen();
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     // Keys typed meanwhile wait in the terminal, as in the BIOS buffer.
