@@ -52,6 +52,7 @@ describe("the screen is the headless program's for the same keys", () => {
     ["utilitaires", ""],
     ["editeur", "Texte tapé à l'écran, été, ça, où{Enter}fenêtre, château{Enter}{Alt-130}{Alt-133}"],
     ["editeur", "Une ligne{Enter}{Up}{End}{F1}{Down}"],
+    ["editeur", "a@b#c[d]{Enter}AltGr{scan:120}{scan:121}x{scan:131}"],
     ["editeur", "mot{^A}{Home}{Del}{F5}"],
     ["editeur101", "Première{Enter}{F6}{Down}"],
     ["utilitaires", "{Down}{Down}{Enter}"],
