@@ -105,6 +105,7 @@ test("a saved text survives a reload and loads again", async () => {
   try {
     let page = await openPage(context, `${server.url}?program=editeur`);
     await typeScript(page, SAVE);
+    assert.equal(await page.title(), "editeur - LETTRE");
     assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["LETTRE.TXT"]);
     const saved = await page.evaluate(() => Array.from(FS.readFile("/drive_a/LETTRE.TXT")));
     const folder = emptyFolder();
