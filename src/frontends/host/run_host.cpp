@@ -8,6 +8,7 @@
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
+#include "printer_output/printer_connection.h"
 #include "platform/rom_font.h"
 
 namespace {
@@ -72,6 +73,16 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
     screenGlyphs = reinterpret_cast<const uint8_t*>(glyphs.data());
   }
+  std::string printerError;
+  auto destination = chooseDestination(options->printer, frontEnd->interactive(),
+                                       *printer_render::paperNamed(options->paper), printerError);
+  if (!printerError.empty()) {
+    std::cerr << program.edition.programName << ": " << printerError << "\n";
+    return 2;
+  }
+  if (destination)
+    connectPrinter(machine.printer, *destination, documentTitle(machine, program.edition),
+                   [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs});
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
@@ -80,6 +91,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   } catch (const HostExit& e) {
     exit = e;
   }
+  machine.printer.endJob();  // what was printed last, outside a command
   frontEnd->finish(machine, exit);
   recoverText(machine, program.edition, exit, std::cerr);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
@@ -89,14 +101,6 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   if (!options->shotPath.empty() && !writePng(machine.display, options->shotPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->shotPath << "\n";
     return 1;
-  }
-  if (!options->printerPath.empty()) {
-    std::ofstream out(options->printerPath, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(machine.printer.bytes.data()), std::streamsize(machine.printer.bytes.size()));
-    if (!out) {
-      std::cerr << program.edition.programName << ": cannot write " << options->printerPath << "\n";
-      return 1;
-    }
   }
   return exit.code;
 }
