@@ -4,7 +4,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
@@ -68,6 +68,10 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   Machine machine(frontEnd->keyboard());
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
   machine.dos.setDataDirectories(dataDirectoriesFor(options->dataDirectory, program.edition));
+  // Said once the front-end has given the terminal back.
+  std::vector<std::string> notices;
+  machine.dos.keepBackups = options->backups;
+  machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -93,6 +97,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   }
   machine.printer.endJob();  // what was printed last, outside a command
   frontEnd->finish(machine, exit);
+  for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
   recoverText(machine, program.edition, exit, std::cerr);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
