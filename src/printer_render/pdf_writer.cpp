@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 
 namespace printer_render {
 
