@@ -65,6 +65,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
       o.exactAspect = v == "4:3";
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
+    } else if (arg == "--follow-links") {
+      o.followLinks = true;
     } else if (arg == "--no-backup") {
       o.backups = false;
     } else {
@@ -100,6 +102,8 @@ std::string hostUsage(const std::string& program) {
          "                                 of the data directory, when there is one\n"
          "  --drive=X=FOLDER               drive X (A to F) is that folder; A is the\n"
          "                                 working directory unless given\n"
+         "  --follow-links                 let a drive's symbolic links lead out of its folder\n"
+         "                                 (by default such links are neither listed nor opened)\n"
          "  --data-dir=FOLDER              where the programs' own files are found when the\n"
          "                                 working directory lacks them: FOLDER/" + program + ",\n"
          "                                 then FOLDER\n"
