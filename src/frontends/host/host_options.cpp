@@ -20,7 +20,7 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
     // "--name value" is accepted as well as "--name=value".
     if (arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos && i + 1 < argc &&
         (arg == "--front" || arg == "--keys" || arg == "--screen" || arg == "--shot" || arg == "--glyphs" || arg == "--printer" ||
-         arg == "--drive" || arg == "--data-dir" || arg == "--scale" || arg == "--aspect"))
+         arg == "--drive" || arg == "--data-dir" || arg == "--scale" || arg == "--aspect" || arg == "--bar"))
       arg += std::string("=") + argv[++i];
     if (arg == "--help" || arg == "-h") {
       o.help = true;
@@ -56,6 +56,11 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
         return std::nullopt;
       }
       o.exactAspect = v == "4:3";
+    } else if (value(arg, "--bar", o.bar)) {
+      if (o.bar != "labels" && o.bar != "icons") {
+        error = "--bar wants labels or icons";
+        return std::nullopt;
+      }
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (arg == "--follow-links") {
@@ -99,6 +104,9 @@ std::string hostUsage(const std::string& program) {
          "                                 default, 640x480 a step), or square pixels with each\n"
          "                                 pixel row shown twice (640x400 a step)\n"
          "  --fullscreen                   window: start full screen (F11 toggles)\n"
+         "  --bar=labels|icons             terminal: the icon bar as one row of labelled keys\n"
+         "                                 (1Page 2Cherche ...), or as its pictures in braille;\n"
+         "                                 by default labels when the terminal has under 25 rows\n"
          "  --no-backup                    saves keep no backup; by default the version a save\n"
          "                                 replaces is kept beside it as .NAME.bak (hidden), and\n"
          "                                 a file loaded only in part as .NAME.whole.bak\n"
@@ -106,8 +114,9 @@ std::string hostUsage(const std::string& program) {
          "\n"
          "In the window, left Alt is the PC's Alt (hold it and type digits on the numeric\n"
          "keypad to type that character); right Alt is the layout's AltGr. The terminal needs\n"
-         "80x25 characters (40x25 in the 40-column mode). Ctrl+C and the other Ctrl letters\n"
-         "are keys of the program; SIGINT, SIGTERM and SIGHUP end it, putting the terminal back.\n"
+         "80x22 characters (40x22 in the 40-column mode; 25 rows with --bar=icons). Ctrl+C\n"
+         "and the other Ctrl letters are keys of the program; SIGINT, SIGTERM and SIGHUP end\n"
+         "it, putting the terminal back.\n"
          "\n"
          "utilitaires starts GLYPHOR.EXE and REGLO.EXE as host executables named glyphor or\n"
          "glyphor.exe (reglo, reglo.exe), found in drive A's folder, then along PATH; they run\n"

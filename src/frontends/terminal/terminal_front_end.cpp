@@ -10,11 +10,13 @@
 #include <chrono>
 #include <clocale>
 #include <cstring>
+#include <deque>
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
+#include "frontends/terminal/bracketed_paste.h"
 #include "frontends/terminal/crash_restore.h"
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_screen.h"
@@ -38,12 +40,12 @@ std::string resetSequence() {
       out += *p;
     }
   }
-  return out;
+  return out + BracketedPaste::kDisable;
 }
 
 class TerminalFrontEnd : public FrontEnd, public Keyboard {
  public:
-  explicit TerminalFrontEnd(KeyScript script) : script_(std::move(script), nullptr) {}
+  TerminalFrontEnd(KeyScript script, TerminalScreen::Bar bar) : script_(std::move(script), nullptr), bar_(bar) {}
   ~TerminalFrontEnd() override { close(); }
   bool open(std::string& error);
 
@@ -62,12 +64,15 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void close();
 
   ScriptKeyboard script_;
+  TerminalScreen::Bar bar_;
   int wakePipe_[2] = {-1, -1};
   StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
   std::optional<TerminalScreen> screen_;
   Machine* machine_ = nullptr;
   bool resized_ = false;
+  BracketedPaste paste_;
+  std::deque<Keystroke> pasted_;  // a paste's keys, typed one by one
 };
 
 bool TerminalFrontEnd::open(std::string& error) {
@@ -101,11 +106,13 @@ bool TerminalFrontEnd::open(std::string& error) {
   set_escdelay(kEscapeDelayMs);
   curs_set(0);
   if (has_colors()) start_color();
+  paste_.enable();
   return true;
 }
 
 void TerminalFrontEnd::close() {
   if (terminal_) {
+    putp(BracketedPaste::kDisable);
     endwin();
     delscreen(terminal_);
     terminal_ = nullptr;
@@ -120,7 +127,7 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   stops_ = view.stops;
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
-  screen_.emplace(view.glyphs);
+  screen_.emplace(view.glyphs, view.icons, bar_);
   script_.attach(machine, view.glyphs);
   machine.speaker.onBeep = [] { beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
@@ -141,6 +148,7 @@ bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) return false;
+  if (paste_.take(kind, ch, pasted_)) return true;
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
     resized_ = true;
   } else if (kind == KEY_CODE_YES) {
@@ -168,6 +176,11 @@ Keystroke TerminalFrontEnd::readKeystroke() {
   if (script_.next(scripted)) return scripted;
   for (;;) {
     stops_->stopIfReceived();
+    if (!pasted_.empty()) {
+      Keystroke key = pasted_.front();
+      pasted_.pop_front();
+      return key;
+    }
     // Input curses already holds comes first: poll() does not see it.
     std::optional<Keystroke> key;
     if (readInput(key)) {
@@ -200,7 +213,10 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
 std::unique_ptr<FrontEnd> makeTerminalFrontEnd(const HostOptions& options, std::string& error) {
   KeyScript script;
   if (!loadKeyScript(options, script, error)) return nullptr;
-  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script));
+  TerminalScreen::Bar bar = options.bar == "labels"  ? TerminalScreen::Bar::labels
+                            : options.bar == "icons" ? TerminalScreen::Bar::icons
+                                                     : TerminalScreen::Bar::automatic;
+  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script), bar);
   if (!frontEnd->open(error)) return nullptr;
   return frontEnd;
 }
