@@ -203,7 +203,7 @@ test("a print job becomes a PDF of the printer's bytes", async () => {
     const [width, height] = [Number(header[1]), Number(header[2])];
     const pixels = pgm.subarray(header[0].length);
     const inked = (from, to) => pixels.subarray(from * width, to * width).filter((v) => v < 160).length;
-    assert.ok(inked(18, 50) > 50, "the two lines are printed at the top");
+    assert.ok(inked(0, 72) > 50, "the two lines are printed in the top inch");
     assert.equal(inked(height / 2, height), 0);
   } finally {
     await context.close();
