@@ -24,6 +24,6 @@ sys.stdout = open(sys.argv[1], "w")
 print(text, end="")
 PY
 start=$(date +%s%N)
-"$BUILD/src/programs/editeur" --front=headless --keys="$work/keys" --drive=A="$work" --screen="$work/screen.txt"
+"$BUILD/bin/editeur" --front=headless --keys="$work/keys" --drive=A="$work" --screen="$work/screen.txt"
 end=$(date +%s%N)
 echo "typing the whole text as one process: $(( (end - start) / 1000000 )) ms"

@@ -231,6 +231,7 @@ DosResult Dos::openFile(const Resolved& r) {
   if (!r.explicitDrive)
     for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
       fd = openRegular(matchIn(dataDirectories_[i], r.name.text()));
+  if (fd < 0 && !r.explicitDrive && missingFileReport_) missingFileReport_(r.name.text());
   if (fd < 0) return {false, dos_error::fileNotFound};
   return newHandle(Kind::reading, fd);
 }

@@ -74,6 +74,9 @@ class Dos {
   // Where a file opened without a drive letter is looked for, in order, when
   // the current drive lacks it.
   void setDataDirectories(std::vector<std::filesystem::path> folders) { dataDirectories_ = std::move(folders); }
+  // Told the name of each file opened without a drive letter that neither
+  // the current drive nor the data folders hold.
+  void setMissingFileReport(std::function<void(const std::string& name)> report) { missingFileReport_ = std::move(report); }
   // Interrupt 24h. An empty handler restores the default answer, "fail".
   void setCriticalErrorHandler(CriticalErrorHandler handler) { criticalErrorHandler_ = std::move(handler); }
 
@@ -157,6 +160,7 @@ class Dos {
   std::array<std::optional<std::filesystem::path>, kDrives> drives_;
   std::vector<std::filesystem::path> dataDirectories_;
   CriticalErrorHandler criticalErrorHandler_;
+  std::function<void(const std::string&)> missingFileReport_;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
   std::filesystem::path searchFolder_;

@@ -1,6 +1,6 @@
 #include "frontends/host/framebuffer_image.h"
 
-#include <cairo.h>
+#include "frontends/host/modules.h"
 
 uint32_t cgaColour(uint8_t index) {
   static const uint32_t kColours[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
@@ -27,19 +27,14 @@ std::vector<uint32_t> framebufferPixels(const Display& display) {
   return pixels;
 }
 
-bool writePng(const Display& display, const std::string& path) {
-  int width = display.pixelWidth();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, Display::kPixelRows);
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  int stride = cairo_image_surface_get_stride(surface);
-  std::vector<uint32_t> pixels = framebufferPixels(display);
-  for (int y = 0; y < Display::kPixelRows; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < width; ++x) row[x] = pixels[size_t(y) * width + x];
+bool writePng(const Display& display, const std::string& path, std::string& error) {
+  static const ImageModule* images = loadModule<ImageModule>("cairo", "almadrinImages", error);
+  if (!images) {
+    if (error.empty()) error = "PNG images cannot be written: the cairo module did not load";
+    return false;
   }
-  cairo_surface_mark_dirty(surface);
-  bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
+  std::vector<uint32_t> pixels = framebufferPixels(display);
+  if (images->writePng(pixels.data(), display.pixelWidth(), Display::kPixelRows, path.c_str())) return true;
+  error = "cannot write " + path;
+  return false;
 }

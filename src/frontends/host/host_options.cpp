@@ -12,9 +12,6 @@ bool value(const std::string& arg, const std::string& name, std::string& out) {
 
 std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error) {
   HostOptions o;
-#ifdef ALMADRIN_DATA_DIR
-  o.dataDirectory = ALMADRIN_DATA_DIR;
-#endif
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i], v;
     // "--name value" is accepted as well as "--name=value".

@@ -1,11 +1,14 @@
 #include "frontends/host/run_host.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
 #include "frontends/host/cp437.h"
 #include "frontends/host/framebuffer_image.h"
+#include "frontends/host/install_paths.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
@@ -35,12 +38,55 @@ std::function<std::string()> documentTitle(Machine& machine, const Edition& edit
   };
 }
 
+// The programs' own files that were looked for and found nowhere, told
+// once, when the front-end has handed the terminal back. The settings
+// file is optional and not told.
+class MissingFiles {
+ public:
+  MissingFiles(std::string program, std::filesystem::path dataDirectory)
+      : program_(std::move(program)), dataDirectory_(std::move(dataDirectory)) {}
+  void add(const std::string& name) {
+    if (name != "REGLAGE.VAR" && std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
+  }
+  void tell(std::ostream& out) const {
+    if (names_.empty()) return;
+    out << program_ << ":";
+    for (const auto& name : names_) out << " " << lowerCase(name);
+    out << (names_.size() == 1 ? " was" : " were") << " found neither in the working directory nor in ";
+    if (!dataDirectory_.empty()) {
+      out << dataDirectory_.string() << " (--data-dir)\n";
+      return;
+    }
+    auto folders = installedDataDirectories();
+    for (size_t i = 0; i < folders.size(); ++i) out << (i ? ", " : "") << folders[i].string();
+    out << "\n";
+  }
+
+ private:
+  static std::string lowerCase(std::string s) {
+    for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+  }
+  std::string program_;
+  std::filesystem::path dataDirectory_;
+  std::vector<std::string> names_;
+};
+
 }  // namespace
 
 std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
                                                       const Edition& edition) {
   if (dataDirectory.empty()) return {};
   return {dataDirectory / edition.programName, dataDirectory};
+}
+
+std::vector<std::filesystem::path> dataDirectoriesFor(const HostOptions& options, const Edition& edition) {
+  std::vector<std::filesystem::path> roots = installedDataDirectories();
+  if (!options.dataDirectory.empty()) roots = {options.dataDirectory};
+  std::vector<std::filesystem::path> folders;
+  for (const auto& root : roots)
+    for (auto& folder : dataDirectoriesFor(root, edition)) folders.push_back(std::move(folder));
+  return folders;
 }
 
 int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
@@ -66,7 +112,9 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   }
   Machine machine(frontEnd->keyboard());
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
-  machine.dos.setDataDirectories(dataDirectoriesFor(options->dataDirectory, program.edition));
+  machine.dos.setDataDirectories(dataDirectoriesFor(*options, program.edition));
+  MissingFiles missing(program.edition.programName, options->dataDirectory);
+  machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -81,13 +129,14 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     exit = e;
   }
   frontEnd->finish(machine, exit);
+  missing.tell(std::cerr);
   recoverText(machine, program.edition, exit, std::cerr);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
     return 1;
   }
-  if (!options->shotPath.empty() && !writePng(machine.display, options->shotPath)) {
-    std::cerr << program.edition.programName << ": cannot write " << options->shotPath << "\n";
+  if (!options->shotPath.empty() && !writePng(machine.display, options->shotPath, error)) {
+    std::cerr << program.edition.programName << ": " << error << "\n";
     return 1;
   }
   if (!options->printerPath.empty()) {
