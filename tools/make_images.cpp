@@ -9,12 +9,19 @@
 //   make_images picture IN.pbm OUT.img [--bytes N]
 //       IN is 640x200 or 320x200; OUT holds the cells row by row from the top,
 //       left to right (16000 or 8000 bytes).
+//   make_images pixels  IN.pbm OUT.bin [--bytes N]
+//       OUT holds the pixels as 32-bit ARGB words, little-endian, row by row:
+//       opaque white where lit, opaque black elsewhere (the window's icon).
+//   make_images png     IN.pbm OUT.png [--scale N]
+//       OUT is the picture as a PNG, each pixel N x N (the desktop's icons).
 //   make_images selftest
 //       checks the reader and the cell layouts against known cases.
 //
 // OUT is written beside its final name and renamed into place only after its
 // size on disk has been checked (against N too when given), so a failed run
 // never leaves a file behind that a build would take as up to date.
+#include <cairo.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -161,6 +168,41 @@ std::string encodePicture(const Bitmap& picture, std::vector<std::uint8_t>& out)
   for (int r = 0; r < picture.height / kCellPixels; ++r)
     for (int c = 0; c < picture.width / kCellPixels; ++c) appendCell(picture, kCellPixels * c, kCellPixels * r, out);
   return {};
+}
+
+constexpr std::uint32_t kLitArgb = 0xFFFFFFFF;
+constexpr std::uint32_t kDarkArgb = 0xFF000000;
+
+std::string encodePixels(const Bitmap& picture, std::vector<std::uint8_t>& out) {
+  out.clear();
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      std::uint32_t argb = picture.at(x, y) ? kLitArgb : kDarkArgb;
+      for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(argb >> shift));
+    }
+  return {};
+}
+
+std::string encodePng(const Bitmap& picture, int scale, std::vector<std::uint8_t>& out) {
+  if (scale < 1 || scale > 64) return "the scale must be from 1 to 64";
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width * scale, picture.height * scale);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < picture.height * scale; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < picture.width * scale; ++x) row[x] = picture.at(x / scale, y / scale) ? kLitArgb : kDarkArgb;
+  }
+  cairo_surface_mark_dirty(surface);
+  out.clear();
+  auto append = [](void* closure, const unsigned char* bytes, unsigned int length) {
+    auto* v = static_cast<std::vector<std::uint8_t>*>(closure);
+    v->insert(v->end(), bytes, bytes + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  bool ok = cairo_surface_write_to_png_stream(surface, append, &out) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok ? "" : "cannot encode the PNG";
 }
 
 bool readFile(const std::string& path, std::string& bytes) {
@@ -328,6 +370,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: make_images icons IN.pbm OUT.img [--bytes N]\n"
                "       make_images picture IN.pbm OUT.img [--bytes N]\n"
+               "       make_images pixels IN.pbm OUT.bin [--bytes N]\n"
+               "       make_images png IN.pbm OUT.png [--scale N]\n"
                "       make_images selftest\n");
   return 2;
 }
@@ -339,14 +383,19 @@ int main(int argc, char** argv) {
   if (args.size() == 1 && args[0] == "selftest") return selftest();
   if (args.size() != 3 && args.size() != 5) return usage();
   const std::string& kind = args[0];
-  if (kind != "icons" && kind != "picture") return usage();
+  if (kind != "icons" && kind != "picture" && kind != "pixels" && kind != "png") return usage();
   std::optional<long> expected;
+  long scale = 1;
   if (args.size() == 5) {
-    if (args[3] != "--bytes") return usage();
+    if (args[3] != (kind == "png" ? "--scale" : "--bytes")) return usage();
     try {
       std::size_t used = 0;
-      expected = std::stol(args[4], &used);
-      if (used != args[4].size() || *expected < 0) return usage();
+      long n = std::stol(args[4], &used);
+      if (used != args[4].size() || n < 0) return usage();
+      if (kind == "png")
+        scale = n;
+      else
+        expected = n;
     } catch (const std::exception&) {
       return usage();
     }
@@ -362,7 +411,12 @@ int main(int argc, char** argv) {
   Bitmap bitmap;
   std::string error = parsePbm(bytes, bitmap);
   std::vector<std::uint8_t> cells;
-  if (error.empty()) error = kind == "icons" ? encodeIcons(bitmap, cells) : encodePicture(bitmap, cells);
+  if (error.empty()) {
+    if (kind == "icons") error = encodeIcons(bitmap, cells);
+    if (kind == "picture") error = encodePicture(bitmap, cells);
+    if (kind == "pixels") error = encodePixels(bitmap, cells);
+    if (kind == "png") error = encodePng(bitmap, int(scale), cells);
+  }
   if (error.empty()) error = writeChecked(output, cells, expected);
   if (!error.empty()) {
     std::fprintf(stderr, "make_images: %s: %s\n", input.c_str(), error.c_str());

@@ -80,6 +80,10 @@ class Settings {
 
   // Writes every built-in value of the edition over the record.
   void writeBuiltIns(const Edition& edition);
+  // Puts every field whose source is "working" back in its built-in state,
+  // whatever a settings file held there: such state (browse-only, outline
+  // active, selection, open warning...) must never survive into a new run.
+  void resetWorkingFields(const Edition& edition);
   // Puts a NUL at the last byte of every text field whose text lacks one,
   // so that no text read from a file runs past its reserved size.
   void terminateTexts();
@@ -87,6 +91,8 @@ class Settings {
   void setText(Field f, const char* text);
 
  private:
+  void writeValues(const Edition& edition, bool (*wanted)(Field));
+
   DataSpace& d_;
   const SettingsLayout& layout_;
   Pos base_;

@@ -88,25 +88,43 @@ void Settings::setText(Field f, const char* text) {
 
 void Settings::writeBuiltIns(const Edition& edition) {
   d_.fill(base_, layout_.recordSize, 0);
-  for (const auto& t : kTexts) setText(t.field, t.text);
-  std::string pageLayout = std::string(1, char(edition.pageLayoutItems)) + edition.pageLayoutMenu;
-  setText(Field::menuPageLayout, pageLayout.c_str());
-  setText(Field::titleLine, edition.titleLine);
-  setText(Field::promptSearch, edition.searchPrompt);
-  for (const auto& w : kWords) setWord(w.field, w.value);
-  setWord(Field::videoMode, edition.builtInVideoMode);
-  savedDocument().setPageWidth(edition.builtInPageWidth);
-  savedDocument().setPageLength(20);
-  textWindow().set(0, 1, int16_t(edition.builtInWindowWidth), 20);
-  popupWindow().set(0, 0, 30, 0);
-  setByte(Field::currentDrive, 'A');  // a one-byte field: no room for a text's NUL
-  setByte(Field::lineSpacing, 1);
-  setByte(Field::copies, 1);
+  writeValues(edition, [](Field) { return true; });
+}
+
+void Settings::resetWorkingFields(const Edition& edition) {
+  auto working = [](Field f) { return fieldSource(f) == FieldSource::working; };
+  for (int i = 0; i < kFieldCount; ++i)
+    if (working(Field(i)) && has(Field(i))) d_.fill(pos(Field(i)), size(Field(i)), 0);
+  writeValues(edition, working);
+}
+
+// The non-zero built-in values of the fields that `wanted` accepts.
+void Settings::writeValues(const Edition& edition, bool (*wanted)(Field)) {
+  for (const auto& t : kTexts)
+    if (wanted(t.field)) setText(t.field, t.text);
+  if (wanted(Field::menuPageLayout)) {
+    std::string pageLayout = std::string(1, char(edition.pageLayoutItems)) + edition.pageLayoutMenu;
+    setText(Field::menuPageLayout, pageLayout.c_str());
+  }
+  if (wanted(Field::titleLine)) setText(Field::titleLine, edition.titleLine);
+  if (wanted(Field::promptSearch)) setText(Field::promptSearch, edition.searchPrompt);
+  for (const auto& w : kWords)
+    if (wanted(w.field)) setWord(w.field, w.value);
+  if (wanted(Field::videoMode)) setWord(Field::videoMode, edition.builtInVideoMode);
+  if (wanted(Field::savedDocument)) {
+    savedDocument().setPageWidth(edition.builtInPageWidth);
+    savedDocument().setPageLength(20);
+  }
+  if (wanted(Field::textWindow)) textWindow().set(0, 1, int16_t(edition.builtInWindowWidth), 20);
+  if (wanted(Field::popupWindow)) popupWindow().set(0, 0, 30, 0);
+  if (wanted(Field::currentDrive)) setByte(Field::currentDrive, 'A');  // one byte: no room for a text's NUL
+  if (wanted(Field::lineSpacing)) setByte(Field::lineSpacing, 1);
+  if (wanted(Field::copies)) setByte(Field::copies, 1);
   const uint8_t doubleFrame[] = {201, 187, 200, 188, 186, 205};
   const uint8_t singleFrame[] = {218, 191, 192, 217, 179, 196};
   for (int i = 0; i < 6; ++i) {
-    d_.setWord(pos(Field::doubleFrame) + 2u * i, doubleFrame[i]);
-    d_.setWord(pos(Field::singleFrame) + 2u * i, singleFrame[i]);
+    if (wanted(Field::doubleFrame)) d_.setWord(pos(Field::doubleFrame) + 2u * i, doubleFrame[i]);
+    if (wanted(Field::singleFrame)) d_.setWord(pos(Field::singleFrame) + 2u * i, singleFrame[i]);
   }
 }
 

@@ -6,10 +6,11 @@ struct Spec {
   const char* name;
   uint16_t offset;
   uint16_t size;
+  FieldSource source;
 };
 
 constexpr Spec kSpecs[] = {
-#define X(name, offset, size) {#name, offset, size},
+#define X(name, offset, size, source) {#name, offset, size, FieldSource::source},
 #include "app/settings_fields.def"
 #undef X
 };
@@ -64,3 +65,5 @@ const SettingsLayout& layout101() {
 }
 
 const char* fieldName(Field f) { return kSpecs[int(f)].name; }
+
+FieldSource fieldSource(Field f) { return kSpecs[int(f)].source; }

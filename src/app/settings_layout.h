@@ -6,13 +6,15 @@
 #include <cstdint>
 
 enum class Field : uint8_t {
-#define X(name, offset, size) name,
+#define X(name, offset, size, source) name,
 #include "app/settings_fields.def"
 #undef X
   count
 };
 
 constexpr int kFieldCount = int(Field::count);
+
+enum class FieldSource : uint8_t { file, startUp, working, reserved };
 
 struct SettingsLayout {
   uint16_t recordSize;
@@ -25,3 +27,4 @@ struct SettingsLayout {
 const SettingsLayout& layout102();
 const SettingsLayout& layout101();
 const char* fieldName(Field f);
+FieldSource fieldSource(Field f);

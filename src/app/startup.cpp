@@ -17,6 +17,7 @@ void loadSettings(Context& c) {
   // texts must end within their fields, so that nothing runs past an area.
   c.lines.setEntry(LineTable::kEndMark, 0);
   c.s.terminateTexts();
+  c.s.resetWorkingFields(c.ed);
 }
 
 void prepareMachine(Context& c) {

@@ -5,6 +5,7 @@
 #include "screen/images.h"
 #include "text/cursor.h"
 #include "text/line_layout.h"
+#include "text/text_display.h"
 #include "text/text_buffer.h"
 #include "ui/frames.h"
 #include "ui/message_line.h"
@@ -69,10 +70,15 @@ void centreLine(Context& c) {
   if (len > 0 && c.d.byte(Pos(c.lines.entry(line + 1) - 1)) == 13) --len;
   if (len <= 0) {
     // Nothing to centre. A line emptied of its blanks is laid out again so
-    // that the table holds no empty line.
+    // that the table holds no empty line; a line that keeps its carriage
+    // return keeps the cursor column too, and is only drawn again.
     if (removed) {
+      bool keepsReturn = c.lines.entry(line) < c.lines.entry(line + 1);
       relayoutFromCursorLine(c);
-      followCursor(c);
+      if (keepsReturn)
+        drawRows(c);
+      else
+        followCursor(c);
     }
     return;
   }

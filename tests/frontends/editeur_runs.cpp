@@ -1,11 +1,11 @@
 #include "editeur_runs.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "processes.h"
+#include "x_session.h"
 
 std::vector<std::string> editeurArguments(const TempFolder& work) {
   return {EDITEUR, "--drive=A=" + work.path().string(), std::string("--data-dir=") + ALMADRIN_DATA_DIR};
@@ -37,16 +37,9 @@ HeadlessScreen runHeadless(const std::string& keyScript) {
   EXPECT_EQ(status, 0) << "headless run";
   HeadlessScreen screen;
   screen.text = work.read("screen.txt");
-  cairo_surface_t* png = cairo_image_surface_create_from_png((work.path() / "screen.png").c_str());
-  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
-    screen.width = cairo_image_surface_get_width(png);
-    screen.height = cairo_image_surface_get_height(png);
-    int stride = cairo_image_surface_get_stride(png);
-    const unsigned char* data = cairo_image_surface_get_data(png);
-    for (int y = 0; y < screen.height; ++y)
-      for (int x = 0; x < screen.width; ++x)
-        screen.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
-  }
-  cairo_surface_destroy(png);
+  WindowImage png = readImage((work.path() / "screen.png").string());
+  screen.width = png.width;
+  screen.height = png.height;
+  screen.pixels = std::move(png.pixels);
   return screen;
 }

@@ -161,6 +161,17 @@ TEST_P(WindowLayout, KeysTypedOnTheKeyboardReachTheProgram) {
 std::string layoutName(const testing::TestParamInfo<Typing>& typing) { return typing.param.layout; }
 INSTANTIATE_TEST_SUITE_P(Layouts, WindowLayout, testing::ValuesIn(kTypings), layoutName);
 
+TEST_F(Window, IconIsTheDesktopIcon) {
+  auto editeur = start({});
+  ASSERT_TRUE(window_);
+  WindowImage desktop = readImage(std::string(ALMADRIN_DATA_DIR) + "/icons/64x64/almadrin.png");
+  ASSERT_EQ(desktop.width, 64) << "the build made no 64x64 icon";
+  WindowImage icon = x_->icon(*window_);
+  EXPECT_EQ(icon.width, 64);
+  EXPECT_EQ(icon.height, 64);
+  EXPECT_TRUE(icon.pixels == desktop.pixels);
+}
+
 TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
   work_.write("REGLAGE.VAR", settingsNaming("LETTRE"));
   auto editeur = start({});

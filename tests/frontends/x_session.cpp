@@ -22,6 +22,22 @@ bool writeImage(const WindowImage& image, const std::string& path) {
   return ok;
 }
 
+WindowImage readImage(const std::string& path) {
+  WindowImage image;
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    image.width = cairo_image_surface_get_width(png);
+    image.height = cairo_image_surface_get_height(png);
+    int stride = cairo_image_surface_get_stride(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        image.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
+  }
+  cairo_surface_destroy(png);
+  return image;
+}
+
 XSession::XSession(int width, int height) {
   if (!onPath("Xvfb")) return;
   int fds[2];
@@ -75,6 +91,27 @@ std::string XSession::title(unsigned long window) {
     XFree(name);
   }
   return title;
+}
+
+WindowImage XSession::icon(unsigned long window) {
+  WindowImage image;
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  Atom netIcon = XInternAtom(display_, "_NET_WM_ICON", False);
+  if (XGetWindowProperty(display_, window, netIcon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) != Success || !data)
+    return image;
+  // Format 32 comes as longs: width, height, then the pixels as ARGB.
+  const auto* words = reinterpret_cast<const unsigned long*>(data);
+  if (count >= 2 && count - 2 >= words[0] * words[1]) {
+    image.width = int(words[0]);
+    image.height = int(words[1]);
+    for (size_t i = 0; i < size_t(image.width) * size_t(image.height); ++i) image.pixels.push_back(uint32_t(words[2 + i] & 0xFFFFFF));
+  }
+  XFree(data);
+  return image;
 }
 
 std::optional<unsigned long> XSession::findWindow(const std::string& wanted) {

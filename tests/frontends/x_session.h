@@ -18,6 +18,8 @@ struct WindowImage {
 };
 
 bool writeImage(const WindowImage& image, const std::string& path);
+// A PNG file's pixels; an empty image when it cannot be read.
+WindowImage readImage(const std::string& path);
 
 class XSession {
  public:
@@ -34,6 +36,9 @@ class XSession {
   // The shown top-level window whose title begins with `title`.
   std::optional<unsigned long> findWindow(const std::string& title);
   std::string title(unsigned long window);
+  // The icon the window gives the desktop (_NET_WM_ICON), its first size;
+  // empty when it gives none.
+  WindowImage icon(unsigned long window);
   WindowImage capture(unsigned long window);
   void focus(unsigned long window);
   // Moves the window to the screen's corner with that size.

@@ -270,8 +270,9 @@ TEST(Selection, AReadOnlyViewIsNotCut) {
   EXPECT_EQ(c.d.byte(c.mem.wastebasket + 2u), 0);
 }
 
-// The selection words are working values that a settings file may bring.
-TEST(Selection, ARangeFromTheSettingsFileStaysInsideTheText) {
+// The selection is working state: a range saved in the settings file is
+// not taken: Del finds nothing to cut.
+TEST(Selection, ARangeFromTheSettingsFileIsNotTaken) {
   DataSpace d;
   Settings s(d, layout102(), 16);
   s.writeBuiltIns(edition102());
@@ -282,8 +283,8 @@ TEST(Selection, ARangeFromTheSettingsFileStaysInsideTheText) {
   options.withSettings = true;
   for (uint16_t i = 0; i < s.recordSize(); ++i) options.settings += char(d.byte(16u + i));
   EditorRun run("abc{Del}", options);
-  EXPECT_EQ(run.text(), "\r");
-  EXPECT_EQ(basket(run), "abc");
+  EXPECT_EQ(run.text(), "abc\r");
+  EXPECT_EQ(basket(run), "");
   EXPECT_EQ(checkInvariants(run.c()), "");
 }
 

@@ -32,6 +32,7 @@ TEST(Editing, Keys) {
       {"centring a line of 10 characters", "abcdefghij{F5}", std::string(34, ' ') + "abcdefghij\r"},
       {"centring removes leading blanks first", "   ab{F5}", std::string(38, ' ') + "ab\r"},
       {"centring an empty line only removes its blanks", "{Tab}{F5}", "\r"},
+      {"centring a blank line keeps the cursor column", "{Tab}{Right}{Right}{F5}X", "       X\r"},
       {"centring a wrapped line of blanks leaves the next line alone", "{Enter}{Left}ab{F5}{F5}",
        std::string(37, ' ') + "ab\r\r"},
       {"escape keeps the text", "abc{Esc}x", "xabc\r"},

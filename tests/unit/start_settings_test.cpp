@@ -5,6 +5,8 @@
 #include "app/settings.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"
+#include "app/startup.h"
+#include "utilities/run_utilities.h"
 
 namespace {
 
@@ -83,6 +85,54 @@ TEST(StartSettings, BadFileIsMadeSafe) {
   EditorRun run("abc{Enter}def{Up}{F5}{Esc}x", withFile(file));
   EXPECT_EQ(run.c().lines.entry(LineTable::kEndMark), 0);
   EXPECT_EQ(run.c().d.faults(), 0u);
+}
+
+// A settings file holds the working state too: whatever it has there, every
+// working field starts in its built-in state in each of the three programs,
+// and the file's own values are still taken.
+TEST(StartSettings, WorkingFieldsStartInTheirBuiltInState) {
+  struct Program {
+    const Edition& edition;
+    void (*start)(Context&);
+  };
+  const Program programs[] = {{edition102(), startEditor}, {edition101(), startEditor},
+                              {editionUtilities(), startUtilities}};
+  for (const Program& p : programs) {
+    SCOPED_TRACE(p.edition.titleLine);
+    DataSpace d;
+    Settings builtIn(d, *p.edition.layout, 16);
+    builtIn.writeBuiltIns(p.edition);
+    Settings file(d, *p.edition.layout, 8000);
+    file.writeBuiltIns(p.edition);
+    for (int i = 0; i < kFieldCount; ++i)
+      if (fieldSource(Field(i)) == FieldSource::working && file.has(Field(i)))
+        d.fill(file.pos(Field(i)), file.size(Field(i)), 0x5A);
+    file.setWord(Field::tabWidth, 3);
+    RunOptions o;
+    o.edition = &p.edition;
+    o.settings = std::string(reinterpret_cast<const char*>(d.view(8000, file.recordSize())), file.recordSize());
+    o.withSettings = true;
+    o.start = [](Context& c) { prepareMachine(c); };
+    EditorRun run("", o);
+    const Settings& s = run.c().s;
+    for (int i = 0; i < kFieldCount; ++i) {
+      Field f = Field(i);
+      if (fieldSource(f) != FieldSource::working || !s.has(f)) continue;
+      for (uint16_t k = 0; k < s.size(f); ++k)
+        EXPECT_EQ(run.c().d.byte(s.pos(f) + k), d.byte(builtIn.pos(f) + k)) << fieldName(f) << " byte " << k;
+    }
+    EXPECT_EQ(s.word(Field::tabWidth), 3);
+  }
+}
+
+// A file saved while browsing a dictionary entry or editing the outline
+// locks the editor no more: typing changes the text.
+TEST(StartSettings, BrowseOnlyAndOutlineActiveFromAFileAreIgnored) {
+  EditorRun run("abc", withFile(record([](Settings& s) {
+                  s.setWord(Field::browseOnly, 1);
+                  s.setWord(Field::outlineActive, 1);
+                })));
+  EXPECT_EQ(run.text(), "abc\r");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "frontends/sdl/beep_tone.h"
 #include "frontends/sdl/key_events.h"
 #include "frontends/sdl/screen_fit.h"
+#include "frontends/sdl/window_icon.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 160, 100);
+  setWindowIcon(window_);
   SDL_StartTextInput();
   return true;
 }

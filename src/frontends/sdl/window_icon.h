@@ -1,0 +1,7 @@
+// The application's icon on the window: the 64x64 drawing of the desktop
+// icon, built into the program so that it needs no file.
+#pragma once
+
+struct SDL_Window;
+
+void setWindowIcon(SDL_Window* window);
