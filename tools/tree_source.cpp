@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/memory_layout.h"
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 
 namespace {
 

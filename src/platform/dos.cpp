@@ -1,5 +1,7 @@
 #include "platform/dos.h"
 
+#include "platform/backup.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,13 +229,14 @@ DosResult Dos::openHandle(Pos name, bool writing) {
 }
 
 DosResult Dos::openFile(const Resolved& r) {
-  int fd = openRegular(matchIn(*drives_[r.drive], r.name.text()));
+  fs::path path = matchIn(*drives_[r.drive], r.name.text());
+  int fd = openRegular(path);
   if (!r.explicitDrive)
     for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
-      fd = openRegular(matchIn(dataDirectories_[i], r.name.text()));
+      fd = openRegular(path = matchIn(dataDirectories_[i], r.name.text()));
   if (fd < 0 && !r.explicitDrive && missingFileReport_) missingFileReport_(r.name.text());
   if (fd < 0) return {false, dos_error::fileNotFound};
-  return newHandle(Kind::reading, fd);
+  return newHandle(Kind::reading, fd, 0, {}, path);
 }
 
 DosResult Dos::createFile(const Resolved& r) {
@@ -249,7 +252,9 @@ DosResult Dos::createFile(const Resolved& r) {
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return {false, dos_error::accessDenied};
   ::fchmod(fd, exists ? st.st_mode & 07777 : newFileMode());
-  return newHandle(Kind::writing, fd, 0, temporary, target);
+  DosResult handle = newHandle(Kind::writing, fd, 0, temporary, target);
+  file(handle.value)->dosName = std::string(1, char('A' + r.drive)) + ":" + r.name.text();
+  return handle;
 }
 
 DosResult Dos::read(uint16_t handle, Pos dst, uint16_t count) {
@@ -275,6 +280,7 @@ DosResult Dos::read(uint16_t handle, Pos dst, uint16_t count) {
     f->bufferUsed += take;
     done = uint16_t(done + take);
   }
+  f->given += done;
   return {true, done};
 }
 
@@ -329,6 +335,13 @@ DosResult Dos::write(uint16_t handle, Pos src, uint16_t count) {
 DosResult Dos::close(uint16_t handle) {
   OpenFile* f = file(handle);
   if (!f) return {false, dos_error::invalidHandle};
+  if (f->kind == Kind::reading) {
+    struct stat st {};
+    if (::fstat(f->fd, &st) == 0 && f->given < uint64_t(st.st_size))
+      readInPart_.insert(f->target);
+    else
+      readInPart_.erase(f->target);
+  }
   if (f->kind != Kind::writing) {
     discard(*f);
     return {true, 0};
@@ -336,10 +349,28 @@ DosResult Dos::close(uint16_t handle) {
   bool written = flush(*f) && ::fsync(f->fd) == 0;
   written = ::close(f->fd) == 0 && written;
   f->fd = -1;
+  if (written) backUp(*f);
   written = written && ::rename(f->temporary.c_str(), f->target.c_str()) == 0;
   if (written) syncFolder(f->target.parent_path());
   discard(*f);
   return written ? DosResult{true, 0} : DosResult{false, dos_error::accessDenied};
+}
+
+// Before a complete file takes the place of an old one.
+void Dos::backUp(const OpenFile& f) {
+  struct stat st {};
+  if (!keepBackups || ::stat(f.target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  bool inPart = readInPart_.count(f.target) != 0;
+  std::string error;
+  auto backup = keepBackup(f.target, inPart, error);
+  if (inPart) readInPart_.erase(f.target);
+  if (!onNotice) return;
+  if (!backup)
+    onNotice("the previous " + f.dosName + " could not be kept: " + error);
+  else if (inPart)
+    onNotice("only part of " + f.dosName + " was loaded: the whole file it replaced is kept in " + backup->string());
+  else if (reported_.insert(f.target).second)
+    onNotice("the previous version of " + f.dosName + " is kept in " + backup->string() + " at each save");
 }
 
 // Closes a handle without completing it: a file being written is dropped

@@ -8,7 +8,9 @@
 // goes through the critical-error route (interrupt 24h), whose handler the
 // program may install; without one the answer is "fail". A file created for
 // writing replaces the old one only when it is closed with every byte
-// written and flushed, so a failed or interrupted save keeps the old file.
+// written and flushed, so a failed or interrupted save keeps the old file;
+// the old one is kept as its backup (platform/backup.h) unless backups are
+// off.
 // PRN and LPT1-LPT3 are the printer device, as in DOS.
 //
 // Program start (DOS "exec"): a DOS program name such as GLYPHOR.EXE stands
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +122,12 @@ class Dos {
   // program, and takes it back once the program has ended.
   std::function<void()> beforeProgram, afterProgram;
 
+  // Saves keep the replaced file's previous version beside it.
+  bool keepBackups = true;
+  // Told, in English, where each backup was kept (once per file and run,
+  // and every time for a file that was loaded only in part).
+  std::function<void(const std::string&)> onNotice;
+
   // Tests: when set, the disk takes only this many more bytes; writes past
   // them fail as on a full disk.
   std::optional<uint64_t> freeSpace;
@@ -135,7 +144,9 @@ class Dos {
     uint16_t error = 0;
     std::vector<uint8_t> buffer;
     size_t bufferUsed = 0;  // reading: the bytes of buffer already given out
-    std::filesystem::path temporary, target;
+    uint64_t given = 0;     // reading: the bytes given out in all
+    std::filesystem::path temporary, target;  // writing; reading: target is the file read
+    std::string dosName;                      // writing: "A:LETTRE.TXT"
   };
   struct Resolved;
 
@@ -154,6 +165,7 @@ class Dos {
   DosResult writeToPrinter(OpenFile& f, const uint8_t* bytes, uint16_t count);
   void discard(OpenFile& f);
   void fillSearchArea(const std::string& name);
+  void backUp(const OpenFile& f);
 
   DataSpace& data_;
   PrinterPort& printer_;
@@ -166,4 +178,7 @@ class Dos {
   std::filesystem::path searchFolder_;
   std::vector<std::string> found_;
   size_t nextFound_ = 0;
+  // Files that the program closed before reading them to their end, and
+  // files whose backup was already reported.
+  std::set<std::filesystem::path> readInPart_, reported_;
 };

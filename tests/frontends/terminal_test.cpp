@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "editeur_runs.h"
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 #include "processes.h"
 #include "tmux_session.h"
 

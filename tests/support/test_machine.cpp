@@ -12,7 +12,7 @@
 #include "text/edit_screen.h"
 #include "text/line_layout.h"
 #include "text/text_buffer.h"
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 #include "frontends/host/run_host.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <map>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 #include "frontends/host/recovery.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"

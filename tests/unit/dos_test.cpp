@@ -137,7 +137,7 @@ TEST_F(DosTest, NamesAreCreatedUpperCaseAndMatchExistingFilesInAnyCase) {
   EXPECT_TRUE(save("a:LETTRE.TXT", "replaced").closed.ok);
   // DOS keeps 8 characters of the base and 3 of the extension.
   EXPECT_TRUE(save("A:ABCDEFGHIJ.TEXT", "cut").closed.ok);
-  EXPECT_EQ(entries(a), (std::set<std::string>{"ABCDEFGH.TEX", "Lettre.txt", "NOTES.TXT"}));
+  EXPECT_EQ(entries(a), (std::set<std::string>{"ABCDEFGH.TEX", "Lettre.txt", ".Lettre.txt.bak", "NOTES.TXT"}));
   EXPECT_EQ(slurp(a / "Lettre.txt"), "replaced");
   EXPECT_EQ(load("A:Notes.Txt", 512), "new");
 }
@@ -197,6 +197,60 @@ TEST_F(DosTest, AnInterruptedSaveKeepsTheOldFile) {
   }  // the program stops with the file still open
   EXPECT_EQ(slurp(a / "OLD.TXT"), "old bytes");
   EXPECT_EQ(entries(a), std::set<std::string>{"OLD.TXT"});
+}
+
+TEST_F(DosTest, EachSaveKeepsThePreviousVersionUnderAHiddenNameOfItsOwnKind) {
+  std::vector<std::string> notices;
+  dos.onNotice = [&](const std::string& n) { notices.push_back(n); };
+  ASSERT_TRUE(save("A:LETTRE.TXT", "one").closed.ok);
+  ASSERT_TRUE(save("A:LETTRE.PLN", "plan").closed.ok);
+  EXPECT_EQ(entries(a), (std::set<std::string>{"LETTRE.TXT", "LETTRE.PLN"})) << "a new file has no backup";
+  ASSERT_TRUE(save("A:LETTRE.TXT", "two").closed.ok);
+  ASSERT_TRUE(save("A:LETTRE.PLN", "plan 2").closed.ok);
+  ASSERT_TRUE(save("A:LETTRE.TXT", "three").closed.ok);
+  EXPECT_EQ(slurp(a / "LETTRE.TXT"), "three");
+  EXPECT_EQ(slurp(a / ".LETTRE.TXT.bak"), "two") << "one generation";
+  EXPECT_EQ(slurp(a / ".LETTRE.PLN.bak"), "plan");
+  EXPECT_EQ(entries(a), (std::set<std::string>{"LETTRE.TXT", "LETTRE.PLN", ".LETTRE.TXT.bak", ".LETTRE.PLN.bak"}));
+  EXPECT_EQ(search("A:*.*"), (std::vector<std::string>{"LETTRE.PLN", "LETTRE.TXT"})) << "backups are never listed";
+  ASSERT_EQ(notices.size(), 2u) << "said once per file";
+  EXPECT_NE(notices[0].find((a / ".LETTRE.TXT.bak").string()), std::string::npos) << notices[0];
+}
+
+TEST_F(DosTest, AFileLoadedInPartKeepsItsWholeVersionThroughLaterSaves) {
+  std::vector<std::string> notices;
+  dos.onNotice = [&](const std::string& n) { notices.push_back(n); };
+  std::string whole(22000, 'w');
+  put(a / "GRAND.TXT", whole);
+  DosResult h = dos.open(name("A:GRAND.TXT"));
+  ASSERT_TRUE(h.ok);
+  ASSERT_EQ(dos.read(h.value, kBytes, 16989).value, 16989);
+  dos.close(h.value);
+  ASSERT_TRUE(save("A:GRAND.TXT", "part").closed.ok);
+  ASSERT_TRUE(save("A:GRAND.TXT", "part 2").closed.ok);
+  EXPECT_EQ(slurp(a / ".GRAND.TXT.whole.bak"), whole);
+  EXPECT_EQ(slurp(a / ".GRAND.TXT.bak"), "part");
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_NE(notices[0].find("only part of A:GRAND.TXT"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find(".GRAND.TXT.whole.bak"), std::string::npos) << notices[0];
+  // Loaded in part again, in a later run: a second whole backup, the first kept.
+  h = dos.open(name("A:GRAND.TXT"));
+  ASSERT_EQ(dos.read(h.value, kBytes, 2).value, 2);
+  dos.close(h.value);
+  ASSERT_TRUE(save("A:GRAND.TXT", "p").closed.ok);
+  EXPECT_EQ(slurp(a / ".GRAND.TXT.whole.bak"), whole);
+  EXPECT_EQ(slurp(a / ".GRAND.TXT.whole2.bak"), "part 2");
+}
+
+TEST_F(DosTest, AWholeReadOrBackupsTurnedOffKeepNoWholeBackup) {
+  put(a / "PETIT.TXT", "abc");
+  EXPECT_EQ(load("A:PETIT.TXT", 3), "abc");
+  ASSERT_TRUE(save("A:PETIT.TXT", "new").closed.ok);
+  EXPECT_EQ(entries(a), (std::set<std::string>{"PETIT.TXT", ".PETIT.TXT.bak"}));
+  dos.keepBackups = false;
+  ASSERT_TRUE(save("A:PETIT.TXT", "newer").closed.ok);
+  EXPECT_EQ(slurp(a / ".PETIT.TXT.bak"), "abc");
+  EXPECT_EQ(entries(a), (std::set<std::string>{"PETIT.TXT", ".PETIT.TXT.bak"}));
 }
 
 TEST_F(DosTest, RemoveDeletesOnlyOrdinaryFiles) {

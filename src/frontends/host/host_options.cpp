@@ -52,6 +52,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
       o.exactAspect = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
+    } else if (arg == "--no-backup") {
+      o.backups = false;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
@@ -83,6 +85,9 @@ std::string hostUsage(const std::string& program) {
          "  --aspect=4:3                   window: exact 4:3 shape (640x480 a step) instead\n"
          "                                 of doubled rows\n"
          "  --fullscreen                   window: start full screen (F11 toggles)\n"
+         "  --no-backup                    saves keep no backup; by default the version a save\n"
+         "                                 replaces is kept beside it as .NAME.bak (hidden), and\n"
+         "                                 a file loaded only in part as .NAME.whole.bak\n"
          "  --help                         this text\n"
          "\n"
          "In the window, left Alt is the PC's Alt (hold it and type digits on the numeric\n"

@@ -20,6 +20,7 @@ struct HostOptions {
   int scale = 0;             // window scale; 0 chooses one that fits
   bool exactAspect = false;  // 4:3 instead of doubled rows
   bool fullscreen = false;
+  bool backups = true;  // saves keep the replaced file's previous version
   bool help = false;
 };
 

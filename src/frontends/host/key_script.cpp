@@ -3,7 +3,7 @@
 #include <cctype>
 #include <map>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/install_paths.h"
 #include "frontends/host/recovery.h"
@@ -113,6 +113,10 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   Machine machine(frontEnd->keyboard());
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
   machine.dos.setDataDirectories(dataDirectoriesFor(*options, program.edition));
+  // Said once the front-end has given the terminal back.
+  std::vector<std::string> notices;
+  machine.dos.keepBackups = options->backups;
+  machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
   MissingFiles missing(program.edition.programName, options->dataDirectory);
   machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
   const uint8_t* screenGlyphs = kRomFont;
@@ -129,6 +133,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     exit = e;
   }
   frontEnd->finish(machine, exit);
+  for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
   missing.tell(std::cerr);
   recoverText(machine, program.edition, exit, std::cerr);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "frontends/host/cell_reading.h"
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 
 std::string screenText(const Display& display, const uint8_t glyphs[2048]) {
   CellReader reader(glyphs);

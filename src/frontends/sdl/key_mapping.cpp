@@ -1,6 +1,6 @@
 #include "frontends/sdl/key_mapping.h"
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 
 namespace {
 

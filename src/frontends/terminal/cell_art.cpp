@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 
 namespace {
 

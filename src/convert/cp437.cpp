@@ -1,4 +1,4 @@
-#include "frontends/host/cp437.h"
+#include "convert/cp437.h"
 
 namespace {
 // Code page 437 as printed on the screen: the control bytes show their
@@ -41,11 +41,21 @@ constexpr char32_t kUnicode[256] = {
 
 char32_t cp437ToUnicode(uint8_t b) { return kUnicode[b]; }
 
+uint8_t upperCaseName(uint8_t b) {
+  if (b >= 'a' && b <= 'z') return uint8_t(b - 32);
+  // 128 (Ç) to 165 (Ñ); the other bytes have no case.
+  static constexpr uint8_t kUpper[38] = {
+      0x80, 0x9A, 0x90, 0x41, 0x8E, 0x41, 0x8F, 0x80, 0x45, 0x45, 0x45, 0x49, 0x49, 0x49, 0x8E, 0x8F, 0x90, 0x92, 0x92,
+      0x4F, 0x99, 0x4F, 0x55, 0x55, 0x59, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0x41, 0x49, 0x4F, 0x55, 0xA5, 0xA5};
+  return b >= 0x80 && b <= 0xA5 ? kUpper[b - 0x80] : b;
+}
+
 std::optional<uint8_t> unicodeToCp437(char32_t u) {
   if (u >= 32 && u < 127) return uint8_t(u);
-  for (int b = 128; b < 256; ++b)
-    if (kUnicode[b] == u) return uint8_t(b);
   if (u == 0x00A0) return uint8_t(255);
+  // The graphic shapes of the control bytes, then the upper half.
+  for (int b = 1; b < 256; ++b)
+    if (kUnicode[b] == u && (b < 32 || b > 126)) return uint8_t(b);
   return std::nullopt;
 }
 
@@ -69,31 +79,28 @@ std::string utf8(char32_t u) {
   return s;
 }
 
+std::optional<char32_t> nextUtf8(std::string_view s, size_t& i) {
+  unsigned char b = static_cast<unsigned char>(s[i++]);
+  int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+  if (extra < 0 || i + size_t(extra) > s.size()) return std::nullopt;
+  char32_t u = extra == 0 ? b : char32_t(b & (0x3F >> extra));
+  for (int k = 0; k < extra; ++k) {
+    unsigned char cont = static_cast<unsigned char>(s[i + size_t(k)]);
+    if ((cont >> 6) != 2) return std::nullopt;
+    u = (u << 6) | (cont & 0x3F);
+  }
+  i += size_t(extra);
+  return u;
+}
+
 std::vector<char32_t> decodeUtf8(const std::string& s, bool* valid) {
   std::vector<char32_t> out;
   bool ok = true;
   for (size_t i = 0; i < s.size();) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + size_t(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+    if (auto u = nextUtf8(s, i))
+      out.push_back(*u);
+    else
       ok = false;
-      ++i;
-      continue;
-    }
-    char32_t u = extra == 0 ? b : char32_t(b & (0x3F >> extra));
-    bool good = true;
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char cont = static_cast<unsigned char>(s[i + size_t(k)]);
-      if ((cont >> 6) != 2) good = false;
-      u = (u << 6) | (cont & 0x3F);
-    }
-    if (!good) {
-      ok = false;
-      ++i;
-      continue;
-    }
-    out.push_back(u);
-    i += size_t(extra) + 1;
   }
   if (valid) *valid = ok;
   return out;

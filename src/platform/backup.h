@@ -1,0 +1,17 @@
+// The previous version of a file that a save replaces, kept beside it, as
+// editors of the time kept ".BAK" files. The backup's name starts with a dot
+// (no DOS listing shows such a name) and carries the whole host name, so
+// LETTRE.TXT and LETTRE.PLN keep separate backups:
+//   .LETTRE.TXT.bak          the version before the last save (one generation)
+//   .LETTRE.TXT.whole.bak    a file that was loaded only in part when it was
+//   .LETTRE.TXT.whole2.bak   replaced; such a backup is never replaced
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Keeps the file at `target` (about to be replaced) as its backup. Returns
+// the backup's path, or nothing with `error` set.
+std::optional<std::filesystem::path> keepBackup(const std::filesystem::path& target, bool loadedInPart,
+                                                std::string& error);
