@@ -62,6 +62,7 @@ class Settings {
   Settings(DataSpace& d, const SettingsLayout& layout, Pos base) : d_(d), layout_(layout), base_(base) {}
 
   Pos base() const { return base_; }
+  DataSpace& data() const { return d_; }
   uint16_t recordSize() const { return layout_.recordSize; }
   bool has(Field f) const { return layout_.offset[int(f)] != SettingsLayout::kAbsent; }
   Pos pos(Field f) const { return Pos(base_ + layout_.offset[int(f)]); }

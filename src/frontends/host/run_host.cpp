@@ -8,6 +8,7 @@
 
 #include "convert/cp437.h"
 #include "frontends/host/framebuffer_image.h"
+#include "frontends/host/host_files.h"
 #include "frontends/host/install_paths.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
@@ -72,6 +73,27 @@ class MissingFiles {
   std::vector<std::string> names_;
 };
 
+// GLYPHES.TAB, the table that glyphor saves, in drive A's folder or else in
+// the data directories: offered as the resident table, as --glyphs=FILE is.
+// A file of the wrong size is passed over with a note.
+std::string savedGlyphTable(const HostOptions& options, const Edition& edition) {
+  std::filesystem::path driveA = std::filesystem::current_path();
+  for (const auto& [letter, folder] : options.drives)
+    if (letter == 'A') driveA = folder;
+  std::vector<std::filesystem::path> folders{driveA};
+  for (const auto& f : dataDirectoriesFor(options, edition)) folders.push_back(f);
+  for (const auto& folder : folders) {
+    auto file = findDosFile(folder, "GLYPHES.TAB");
+    if (!file) continue;
+    auto bytes = readHostFile(*file);
+    if (bytes && bytes->size() == 2048) return {bytes->begin(), bytes->end()};
+    std::cerr << edition.programName << ": " << file->string()
+              << " is not a 2048-byte glyph table; the built-in shapes are used\n";
+    return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
@@ -105,6 +127,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << options->glyphsPath << " is not a 2048-byte glyph table\n";
     return 2;
   }
+  if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition);
   auto frontEnd = makeFrontEnd(*options, error);
   if (!frontEnd) {
     std::cerr << program.edition.programName << ": " << error << "\n";

@@ -1,0 +1,54 @@
+#include "frontends/host/host_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+std::optional<std::vector<uint8_t>> readHostFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool writeHostFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  fs::path temporary = path;
+  temporary += ".new";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool ok = fd >= 0;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) ok = false;
+    else done += size_t(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    error = "cannot write " + path.string();
+    ::unlink(temporary.c_str());
+  }
+  return ok;
+}
+
+std::optional<fs::path> findDosFile(const fs::path& folder, const std::string& dosName) {
+  auto upper = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return char(std::toupper(ch)); });
+    return s;
+  };
+  std::error_code ec;
+  std::optional<fs::path> best;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (upper(entry.path().filename().string()) != upper(dosName) || !entry.is_regular_file(ec)) continue;
+    if (!best || entry.path() < *best) best = entry.path();
+  }
+  return best;
+}

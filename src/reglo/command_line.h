@@ -1,0 +1,17 @@
+// reglo's command-line form, for scripts and for people who prefer it:
+//   reglo --show [FILE]
+//   reglo [--layout=3766|1764] --set NAME=VALUE... [FILE]
+// FILE is REGLAGE.VAR in the working directory unless given.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// True when the arguments ask for the command-line form rather than the
+// screens.
+bool isCommandLine(const std::vector<std::string>& args);
+// Runs it; the exit code: 0 done, 1 refused (the file untouched), 2 a bad
+// command line.
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::string commandLineUsage();

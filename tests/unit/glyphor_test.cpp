@@ -1,0 +1,161 @@
+// The character-shape editor's command line, its changes to a glyph, and
+// the programs taking their shapes from the GLYPHES.TAB it saves.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/startup.h"
+#include "frontends/host/run_host.h"
+#include "glyphor/command_line.h"
+#include "platform/rom_font.h"
+#include "support/test_machine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Glyphor {
+  int code;
+  std::string out, err;
+};
+
+Glyphor glyphor(const TempFolder& folder, std::vector<std::string> args, const fs::path& dataDirectory = {}) {
+  fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  std::ostringstream out, err;
+  int code = runGlyphorCommandLine(args, dataDirectory, out, err);
+  fs::current_path(before);
+  return {code, out.str(), err.str()};
+}
+
+std::string romTable() {
+  std::string t(reinterpret_cast<const char*>(kRomFont), 2048);
+  std::fill(t.end() - 8, t.end(), '\0');
+  return t;
+}
+
+TEST(GlyphorCommandLine, GetPrintsTheGlyphInForce) {
+  TempFolder folder;
+  Glyphor g = glyphor(folder, {"--get=65"});
+  ASSERT_EQ(g.code, 0) << g.err;
+  EXPECT_EQ(g.out, "..###...\n.##.##..\n##...##.\n#######.\n##...##.\n##...##.\n##...##.\n........\n");
+  EXPECT_FALSE(fs::exists(folder.path() / "GLYPHES.TAB"));
+  EXPECT_EQ(glyphor(folder, {"--get='A'"}).out, g.out);
+  EXPECT_EQ(glyphor(folder, {"--get=0x41"}).out, g.out);
+}
+
+TEST(GlyphorCommandLine, SetWritesOneGlyphOfTheTable) {
+  TempFolder folder;
+  Glyphor g = glyphor(folder, {"--set=65:8142241818244281"});
+  ASSERT_EQ(g.code, 0) << g.err;
+  std::string table = folder.read("GLYPHES.TAB");
+  std::string expected = romTable();
+  expected.replace(65 * 8, 8, "\x81\x42\x24\x18\x18\x24\x42\x81");
+  EXPECT_EQ(table, expected);
+  EXPECT_EQ(glyphor(folder, {"--get=65"}).out, "#......#\n.#....#.\n..#..#..\n...##...\n...##...\n..#..#..\n.#....#.\n#......#\n");
+}
+
+TEST(GlyphorCommandLine, StartsFromTheDataDirectorysTable) {
+  TempFolder folder, data;
+  std::string table(2048, '\0');
+  table[66 * 8] = '\xFF';
+  data.write("glyphes.tab", table);
+  ASSERT_EQ(glyphor(folder, {"--set=65:0000000000000000"}, data.path()).code, 0);
+  EXPECT_EQ(folder.read("GLYPHES.TAB"), table);
+}
+
+TEST(GlyphorCommandLine, RefusalsLeaveTheTableUntouched) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--set=65:81422418182442"}, "16 hexadecimal digits"},
+      {{"--set=65:81422418182442ZZ"}, "16 hexadecimal digits"},
+      {{"--set=256:8142241818244281"}, "a code 0 to 255"},
+      {{"--set=255:8142241818244281"}, "scratch glyph"},
+      {{"--from=missing.pbm"}, "cannot read missing.pbm"},
+      {{"--from=bad.pbm"}, "must be 128x128"},
+      {{"--from=short.pbm"}, "cut short"},
+      {{"--get=65", "--set=65:0000000000000000"}, "give one of"},
+      {{"--get=x"}, "is not a character code"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.write("GLYPHES.TAB", romTable());
+    folder.write("bad.pbm", "P1\n8 8\n" + std::string(64, '0'));
+    folder.write("short.pbm", "P4\n128 128\n" + std::string(100, '\0'));
+    Glyphor g = glyphor(folder, c.args);
+    EXPECT_NE(g.code, 0) << c.args[0];
+    EXPECT_NE(g.err.find(c.message), std::string::npos) << g.err;
+    EXPECT_EQ(folder.read("GLYPHES.TAB"), romTable()) << c.args[0];
+  }
+  TempFolder wrongSize;
+  wrongSize.write("GLYPHES.TAB", "short");
+  EXPECT_NE(glyphor(wrongSize, {"--set=65:0000000000000000"}).err.find("not a 2048-byte glyph table"), std::string::npos);
+  EXPECT_EQ(wrongSize.read("GLYPHES.TAB"), "short");
+}
+
+TEST(GlyphorCommandLine, PictureRoundTripAndPlainPictures) {
+  TempFolder folder;
+  ASSERT_EQ(glyphor(folder, {"--set=65:8142241818244281"}).code, 0);
+  ASSERT_EQ(glyphor(folder, {"--to=t.pbm"}).code, 0);
+  std::string picture = folder.read("t.pbm");
+  EXPECT_EQ(picture.rfind("P4\n", 0), 0u);
+  ASSERT_EQ(glyphor(folder, {"--from=t.pbm", "COPY.TAB"}).code, 0);
+  EXPECT_EQ(folder.read("COPY.TAB"), folder.read("GLYPHES.TAB"));
+
+  // A plain picture with one dot: the top left dot of glyph 17 (row 1, column 1 of the grid).
+  std::string plain = "P1\n# one dot\n128 128\n";
+  for (int y = 0; y < 128; ++y) {
+    for (int x = 0; x < 128; ++x) plain += (x == 8 && y == 8) ? "1 " : "0 ";
+    plain += "\n";
+  }
+  folder.write("one.pbm", plain);
+  ASSERT_EQ(glyphor(folder, {"--from=one.pbm", "ONE.TAB"}).code, 0);
+  std::string expected(2048, '\0');
+  expected[17 * 8] = '\x80';
+  EXPECT_EQ(folder.read("ONE.TAB"), expected);
+}
+
+// The pixels of a screen cell in a PNG of the screen, one byte a row.
+std::string cellRows(const fs::path& png, int column, int row) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  std::string rows(8, '\0');
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    int sx = width / 640, sy = height / 200, stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        uint32_t p = reinterpret_cast<const uint32_t*>(data + (8 * row + y) * sy * stride)[(8 * column + x) * sx];
+        if (p & 0x808080) rows[size_t(y)] = char(rows[size_t(y)] | (0x80 >> x));
+      }
+  }
+  cairo_surface_destroy(s);
+  return rows;
+}
+
+// The display draws codes 0-127 from its own shapes and 128-255 from the
+// table the user-font vector names, as a PC's BIOS does: a saved table
+// changes both forms of the codes from 128, the inverse form of the others.
+TEST(GlyphorTable, EditeurDrawsTheSavedShapes) {
+  TempFolder folder;
+  ASSERT_EQ(glyphor(folder, {"--set=130:8142241818244281"}).code, 0);
+  // Three é: the first two selected (inverse), the cursor on the second.
+  folder.write("keys", "\xC3\xA9\xC3\xA9\xC3\xA9{Home}{F3}{Enter}{Right}");
+  std::vector<std::string> args = {"editeur", "--front=headless", "--keys=" + (folder.path() / "keys").string(),
+                                   "--shot=" + (folder.path() / "screen.png").string(),
+                                   "--drive=A=" + folder.path().string(), std::string("--data-dir=") + ALMADRIN_DATA_DIR};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  ASSERT_EQ(runHost(int(argv.size()), argv.data(), {edition102(), [](Context& c) { startEditor(c); }}), 0);
+  const std::string shape = "\x81\x42\x24\x18\x18\x24\x42\x81";
+  std::string inverse = shape;
+  for (char& b : inverse) b = char(~b);
+  EXPECT_EQ(cellRows(folder.path() / "screen.png", 3, 2), shape);
+  EXPECT_EQ(cellRows(folder.path() / "screen.png", 1, 2), inverse);
+}
+
+}  // namespace
