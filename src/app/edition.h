@@ -25,6 +25,8 @@ struct Edition {
   bool pageCountStopsAtEndMark;  // "Rechercher une page" counts lines up to the table's end mark
   bool formFeedEveryPage;        // a form feed before the first page and after each; else only between pages
   bool zeroLeftMarginUnchanged;  // 0 from the left-margin entry leaves the margin as it was
+  bool treeTextsOnly;            // the edit loop runs only on tree entries' texts: no files,
+                                 // browser or outline keys, and the utilities' icon bar
 };
 
 const Edition& edition102();

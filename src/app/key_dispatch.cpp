@@ -44,7 +44,14 @@ bool alwaysActive(Context& c, uint16_t k) {
   return true;
 }
 
+// The keys of the files, browsers and outline, which the edition without
+// them gives to the character insertion (which ignores them).
+bool withoutCommand(const Context& c, uint16_t k) {
+  return c.ed.treeTextsOnly && (k == key::f1 + 5 || k == key::f1 + 7 || k == key::f1 + 8 || k == key::f10);
+}
+
 void editingKey(Context& c, uint16_t k) {
+  if (withoutCommand(c, k)) return typeChar(c, k);
   switch (k) {
     case key::ctrl('C'):
       searchAgain(c);

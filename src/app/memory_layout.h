@@ -41,8 +41,8 @@ constexpr uint16_t kGraphicLineSize = 1280;
 constexpr uint16_t kUtilitiesTextAreaSize = 5000;
 constexpr uint16_t kTreeAreaSize = 10000;
 constexpr uint16_t kUtilitiesClearedBlockSize = 31500;
-constexpr uint16_t kScratchSize = 64;
-constexpr uint16_t kUtilitiesAreaSize = 128;
+constexpr uint16_t kScratchSize = 128;
+constexpr uint16_t kUtilitiesAreaSize = 384;
 constexpr uint16_t kFontTableSize = 2048;
 
 // Offsets of the printing variables (bytes) in the print-state area: the

@@ -5,10 +5,10 @@
 #include "app/memory_layout.h"
 
 namespace file_area {
-constexpr uint16_t extensions = 32;  // four NUL-ended extensions of 4 bytes
-constexpr uint16_t searchArea = 48;  // the 43-byte area of the directory search
-constexpr uint16_t readByte = 91;    // the byte a text file is read through
-constexpr uint16_t end = 92;
+constexpr uint16_t extensions = 32;  // five NUL-ended extensions of 4 bytes
+constexpr uint16_t searchArea = 52;  // the 43-byte area of the directory search
+constexpr uint16_t readByte = 95;    // the byte a text file is read through
+constexpr uint16_t end = 96;
 }  // namespace file_area
 
-static_assert(makeMemoryLayout(0, 1500).scratch + file_area::end <= DataSpace::kSize, "the file area must fit");
+static_assert(file_area::end <= kScratchSize, "the file area must fit the scratch area");

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr char kExtensions[][4] = {"TXT", "FON", "PLN", "DIC"};
+constexpr char kExtensions[][4] = {"TXT", "FON", "PLN", "DIC", "AID"};
 constexpr uint16_t kExtensionLength = 3;
 
 bool endsName(uint8_t ch) { return ch == 0 || ch == 10 || ch == '.'; }

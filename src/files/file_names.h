@@ -4,9 +4,9 @@
 
 #include "app/context.h"
 
-enum class FileKind : uint8_t { text, font, outline, dictionary };
+enum class FileKind : uint8_t { text, font, outline, dictionary, help };
 
-// Points currentExtension at the extension of that kind: TXT, FON, PLN, DIC.
+// Points currentExtension at the extension of that kind: TXT, FON, PLN, DIC, AID.
 void setCurrentExtension(Context& c, FileKind kind);
 // Builds drive, ":", base name, ".", extension into pathBuffer from a name
 // ended by NUL, line feed or "."; a name with no "X:" prefix takes

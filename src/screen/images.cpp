@@ -53,6 +53,7 @@ void highlightIcon(Context& c, int slot) {
 }
 
 IconSlots editorIconSlots(const Context& c) {
+  if (c.ed.treeTextsOnly) return utilitiesEditorIconSlots(c.s.flag(Field::outlineActive));
   IconSlots slots = kEditor;
   if (c.s.flag(Field::browseOnly)) {
     slots = kNone;

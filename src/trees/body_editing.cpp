@@ -12,7 +12,7 @@ constexpr uint8_t kBodyPageLayoutItems = 5;
 constexpr uint8_t kBodyPrintItems = 2;  // "Format" and "Imprimer (normal)"
 }  // namespace
 
-void editEntryBody(Context& c, const TreeImage& tree, Pos entry, const IconSlots& bar) {
+void editEntryBody(Context& c, const TreeImage& tree, Pos entry, const IconSlots& bar, void (*finish)(Context&)) {
   if (!tree.hasRoom(10)) return;
   openBody(tree, entry);
   enterLevelWindow(c);
@@ -21,6 +21,7 @@ void editEntryBody(Context& c, const TreeImage& tree, Pos entry, const IconSlots
   uint8_t printItems = setMenuCount(c, Field::menuPrint, kBodyPrintItems);
   Pos extension = c.s.word(Field::currentExtension);
   editLoop(c);
+  if (finish) finish(c);
   setMenuCount(c, Field::menuPageLayout, pageLayoutItems);
   setMenuCount(c, Field::menuPrint, printItems);
   c.s.setWord(Field::currentExtension, extension);

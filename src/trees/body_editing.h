@@ -10,5 +10,7 @@
 // its first 5 items (no "Nouveau texte", no "Changer de mode") and the
 // print menu its first 2; afterwards they, the current extension and the
 // colour of the tree's screen come back, `bar` is drawn as the icon bar and
-// the body goes back into the pool. The caller draws its level again.
-void editEntryBody(Context& c, const TreeImage& tree, Pos entry, const IconSlots& bar);
+// the body goes back into the pool, after `finish` (when given) has worked
+// on the edited text. The caller draws its level again.
+void editEntryBody(Context& c, const TreeImage& tree, Pos entry, const IconSlots& bar,
+                   void (*finish)(Context&) = nullptr);

@@ -24,7 +24,9 @@ void showMessage(Context& c, Pos text) {
 
 void showMessage(Context& c, Field text) { showMessage(c, c.s.pos(text)); }
 
-void warn(Context& c, Field text) {
+void warn(Context& c, Field text) { warn(c, c.s.pos(text)); }
+
+void warn(Context& c, Pos text) {
   beep(c);
   c.s.setWord(Field::messageShown, 1);
   showMessage(c, text);

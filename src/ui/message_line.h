@@ -8,6 +8,7 @@ void clearMessage(Context& c);
 void showMessage(Context& c, Pos text);
 void showMessage(Context& c, Field text);
 void warn(Context& c, Field text);
+void warn(Context& c, Pos text);
 uint16_t readKey(Context& c);
 // 0 for yes (O, o), 1 for no (N, n, Enter); echoes the capital letter.
 int askYesNo(Context& c);

@@ -1,7 +1,7 @@
 #include "utilities/main_menu.h"
 
 #include <array>
-#include <cstring>
+#include <string>
 
 #include "screen/character_screen.h"
 #include "ui/menu_runner.h"
@@ -17,12 +17,6 @@ constexpr const char* kMainMenu =
     "\x05"
     "EDITEUR D'AIDE\nEDITEUR DE DICTIONNAIRES\nEDITEUR DE CARACTERES\nCONFIGURATION\nQUITTER\n";
 constexpr uint8_t kClearColour = 7;
-
-void putText(Context& c, uint16_t var, const char* text) {
-  Pos at = utilitiesPos(c, var);
-  size_t n = std::strlen(text);
-  for (size_t i = 0; i <= n; ++i) c.d.setByte(at + uint32_t(i), uint8_t(text[i]));
-}
 
 void repeatMenu(Context& c) { c.d.setWord(utilitiesPos(c, utilities_var::menuRepeat), 1); }
 void helpEditor(Context& c) { editTree(c, TreeMode::help); }
@@ -47,8 +41,9 @@ constexpr std::array<MenuHandler, 6> kHandlers{repeatMenu, helpEditor, dictionar
 
 void installMainMenu(Context& c) {
   static_assert(utilities_var::programName + sizeof "UTILITAIRES" <= utilities_var::mainMenu);
-  putText(c, utilities_var::programName, kProgramName);
-  putText(c, utilities_var::mainMenu, kMainMenu);
+  static_assert(utilities_var::mainMenu + std::char_traits<char>::length(kMainMenu) + 1 <= utilities_var::titleChanged);
+  putUtilitiesText(c, utilities_var::programName, kProgramName);
+  putUtilitiesText(c, utilities_var::mainMenu, kMainMenu);
 }
 
 void menuLoop(Context& c) {

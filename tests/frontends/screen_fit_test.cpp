@@ -1,5 +1,6 @@
-// Drives where the window puts the screen: whole-factor scaling, black bars,
-// shrinking below one times, and the window's first scale.
+// Drives where the window puts the screen: filling the output in its shape,
+// whole-factor scaling, black bars, shrinking below one times, and the
+// window's first scale.
 #include <gtest/gtest.h>
 
 #include "frontends/sdl/screen_fit.h"
@@ -9,17 +10,32 @@ namespace {
 TEST(ScreenFit, PlacesTheScreenInTheOutput) {
   struct {
     int w, h;
-    bool exact;
+    bool exact, whole;
     ScreenRect place;
   } cases[] = {
-      {640, 400, false, {0, 0, 640, 400}},      {1280, 800, false, {0, 0, 1280, 800}},
-      {1400, 900, false, {60, 50, 1280, 800}},  {1279, 800, false, {319, 200, 640, 400}},
-      {1920, 1080, false, {320, 140, 1280, 800}}, {320, 300, false, {0, 50, 320, 200}},
-      {600, 100, false, {220, 0, 160, 100}},    {640, 480, true, {0, 0, 640, 480}},
-      {1920, 1080, true, {320, 60, 1280, 960}},  {640, 400, true, {53, 0, 533, 400}},
+      // 4:3, filling the output.
+      {640, 480, true, false, {0, 0, 640, 480}},
+      {1000, 900, true, false, {0, 75, 1000, 750}},
+      {1920, 1080, true, false, {240, 0, 1440, 1080}},
+      {1001, 1000, true, false, {0, 124, 1001, 751}},
+      {300, 100, true, false, {83, 0, 133, 100}},
+      // 4:3, whole multiples.
+      {1920, 1080, true, true, {320, 60, 1280, 960}},
+      {1000, 900, true, true, {180, 210, 640, 480}},
+      {640, 400, true, true, {53, 0, 533, 400}},
+      // Doubled rows.
+      {1920, 1080, false, false, {96, 0, 1728, 1080}},
+      {640, 400, false, true, {0, 0, 640, 400}},
+      {1280, 800, false, true, {0, 0, 1280, 800}},
+      {1400, 900, false, true, {60, 50, 1280, 800}},
+      {1279, 800, false, true, {319, 200, 640, 400}},
+      {1920, 1080, false, true, {320, 140, 1280, 800}},
+      {320, 300, false, true, {0, 50, 320, 200}},
+      {600, 100, false, true, {220, 0, 160, 100}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(fitScreen(c.w, c.h, c.exact), c.place) << c.w << "x" << c.h << (c.exact ? " 4:3" : "");
+    EXPECT_EQ(fitScreen(c.w, c.h, c.exact, c.whole), c.place)
+        << c.w << "x" << c.h << (c.exact ? " 4:3" : " doubled rows") << (c.whole ? " whole" : " fit");
 }
 
 TEST(ScreenFit, FirstScaleFitsTheDesktop) {

@@ -1,7 +1,9 @@
 // Drives editeur in a window on a private X server (Xvfb): the window's
-// pixels against the headless screen of the same keys, keys typed through
-// the X keyboard, letter-boxing, the title, closing, stop signals, and the
-// CPU a program waiting for a key uses. Skipped where Xvfb is missing.
+// pixels against the headless screen of the same keys, at whole scales and
+// filling any size or the full screen (with and without a window manager),
+// keys typed through the X keyboard, letter-boxing, the icon, the title,
+// closing, stop signals, a quiet start, and the CPU a program waiting for a
+// key uses. Skipped where Xvfb is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -10,6 +12,7 @@
 #include "app/edition.h"
 #include "app/settings.h"
 #include "editeur_runs.h"
+#include "frontends/sdl/screen_fit.h"
 #include "processes.h"
 #include "x_session.h"
 
@@ -19,8 +22,8 @@ using std::chrono::seconds;
 
 const char* kScript = "Bonjour été à l'île{Enter}ça «va» où{Up}{Right}{Right}{F5}{Bksp}{Down}{C-Left}Ö{Alt-130}";
 
-// What the window must show: the headless picture scaled `scale` times,
-// each pixel row twice, at (left, top) of a black output.
+// What the window must show with square pixels: the headless picture scaled
+// `scale` times, each pixel row twice, at (left, top) of a black output.
 WindowImage expectedWindow(const HeadlessScreen& screen, int scale, int width, int height, int left, int top) {
   WindowImage image{width, height, std::vector<uint32_t>(size_t(width) * height, 0)};
   for (int y = 0; y < 400 * scale; ++y)
@@ -52,18 +55,20 @@ class Window : public testing::Test {
  protected:
   void SetUp() override {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    x_ = std::make_unique<XSession>(1600, 1000);
+    x_ = std::make_unique<XSession>(screen_.w, screen_.h);
     ASSERT_TRUE(x_->started()) << "Xvfb did not start";
   }
 
-  // Starts editeur in a window with these options added.
-  std::unique_ptr<ChildProcess> start(const std::vector<std::string>& options) {
+  // Starts editeur in a window with these options and this environment
+  // added; its standard output and error go to output.txt.
+  std::unique_ptr<ChildProcess> start(const std::vector<std::string>& options,
+                                      const std::vector<std::string>& env = {"SDL_AUDIODRIVER=dummy"}) {
     std::vector<std::string> args = editeurArguments(work_);
     args.push_back("--front=sdl");
     args.insert(args.end(), options.begin(), options.end());
-    auto child = std::make_unique<ChildProcess>(
-        args, std::vector<std::string>{"DISPLAY=" + x_->name(), "SDL_AUDIODRIVER=dummy"},
-        (work_.path() / "output.txt").string());
+    std::vector<std::string> environment = env;
+    environment.push_back("DISPLAY=" + x_->name());
+    auto child = std::make_unique<ChildProcess>(args, environment, (work_.path() / "output.txt").string());
     eventually([&] { return (window_ = x_->findWindow("editeur")) || child->wait(std::chrono::milliseconds(0)); },
                seconds(20));
     EXPECT_TRUE(window_) << "no window appeared; the program said: " << work_.read("output.txt");
@@ -88,6 +93,7 @@ class Window : public testing::Test {
     EXPECT_EQ(status, 0) << "xdotool " << args[0];
   }
 
+  ScreenSize screen_{1600, 1000};
   TempFolder work_;
   std::unique_ptr<XSession> x_;
   std::optional<unsigned long> window_;
@@ -98,7 +104,7 @@ class WindowScale : public Window, public testing::WithParamInterface<int> {};
 TEST_P(WindowScale, ShowsTheHeadlessScreenScaled) {
   int scale = GetParam();
   work_.write("keys", kScript);
-  auto editeur = start({"--scale=" + std::to_string(scale), "--keys=" + (work_.path() / "keys").string()});
+  auto editeur = start({"--aspect=square", "--scale=" + std::to_string(scale), "--keys=" + (work_.path() / "keys").string()});
   ASSERT_TRUE(window_);
   HeadlessScreen headless = runHeadless(kScript);
   expectWindowShows(expectedWindow(headless, scale, 640 * scale, 400 * scale, 0, 0),
@@ -149,7 +155,7 @@ TEST_P(WindowLayout, KeysTypedOnTheKeyboardReachTheProgram) {
   if (!onPath("xdotool") || !onPath("setxkbmap")) GTEST_SKIP() << "xdotool or setxkbmap is not installed";
   const Typing& typing = GetParam();
   ASSERT_TRUE(x_->setLayout(typing.layout));
-  auto editeur = start({"--scale=1"});
+  auto editeur = start({"--aspect=square", "--scale=1"});
   ASSERT_TRUE(window_);
   EXPECT_EQ(x_->title(*window_), "editeur");
   x_->focus(*window_);
@@ -172,6 +178,21 @@ TEST_F(Window, IconIsTheDesktopIcon) {
   EXPECT_TRUE(icon.pixels == desktop.pixels);
 }
 
+// Without an audio device (no sound server, and the machines that run the
+// tests have no sound card) nor the input method XMODIFIERS names, the
+// start-up beep is silent and nothing is said.
+TEST_F(Window, StartsQuietlyWithoutAnAudioDevice) {
+  TempFolder runtime;
+  auto editeur = start({"--aspect=square", "--scale=1"},
+                       {"XDG_RUNTIME_DIR=" + runtime.path().string(), "XMODIFIERS=@im=missing"});
+  ASSERT_TRUE(window_);
+  // Past the start-up pause and its beep.
+  expectWindowShows(expectedWindow(runHeadless(""), 1, 640, 400, 0, 0), "window-quiet");
+  x_->close(*window_);
+  EXPECT_EQ(editeur->wait(seconds(10)), 0);
+  EXPECT_EQ(work_.read("output.txt"), "");
+}
+
 TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
   work_.write("REGLAGE.VAR", settingsNaming("LETTRE"));
   auto editeur = start({});
@@ -182,7 +203,7 @@ TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
 }
 
 TEST_F(Window, ResizedWindowKeepsTheScreenWholeAndCentred) {
-  auto editeur = start({"--scale=1"});
+  auto editeur = start({"--aspect=square", "--scale=1"});
   ASSERT_TRUE(window_);
   HeadlessScreen headless = runHeadless("");
   expectWindowShows(expectedWindow(headless, 1, 640, 400, 0, 0), "window-start");
@@ -196,7 +217,7 @@ TEST_F(Window, ClosingTheWindowEndsTheProgramCleanly) {
   for (bool atKeyWait : {false, true}) {
     SCOPED_TRACE(atKeyWait ? "closed at a key wait" : "closed during the start-up pause");
     std::filesystem::remove(work_.path() / "screen.txt");
-    auto editeur = start({"--scale=1", "--screen=" + (work_.path() / "screen.txt").string()});
+    auto editeur = start({"--aspect=square", "--scale=1", "--screen=" + (work_.path() / "screen.txt").string()});
     ASSERT_TRUE(window_);
     if (atKeyWait) expectWindowShows(expectedWindow(runHeadless(""), 1, 640, 400, 0, 0), "window-before-close");
     x_->close(*window_);
@@ -219,7 +240,7 @@ TEST_F(Window, StopSignalsEndTheProgramCleanly) {
 }
 
 TEST_F(Window, WaitingForAKeyUsesNoCpu) {
-  auto editeur = start({"--scale=1"});
+  auto editeur = start({"--aspect=square", "--scale=1"});
   ASSERT_TRUE(window_);
   expectWindowShows(expectedWindow(runHeadless(""), 1, 640, 400, 0, 0), "window-idle");
   // Past the start-up beep, whose audio device closes after two quiet seconds.
@@ -228,5 +249,115 @@ TEST_F(Window, WaitingForAKeyUsesNoCpu) {
   std::this_thread::sleep_for(seconds(2));
   EXPECT_LE(cpuTicks(editeur->pid()) - before, 1) << "clock ticks used in 2 s of waiting";
 }
+
+// The pixels of a window that do not show the headless screen as the 4:3
+// picture at `place`: each screen pixel is read back at its centre, as the
+// nearer of its colour and another (every channel within half the range);
+// the bars around the picture must be black.
+size_t pictureDifferences(const WindowImage& shown, const HeadlessScreen& screen, const ScreenRect& place) {
+  if (shown.width == 0 || screen.width == 0) return size_t(-1);
+  size_t n = 0;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x)
+      if (x < place.x || x >= place.x + place.w || y < place.y || y >= place.y + place.h) n += shown.at(x, y) != 0;
+  auto near = [](uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8)
+      if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) >= 128) return false;
+    return true;
+  };
+  for (int y = 0; y < screen.height; ++y)
+    for (int x = 0; x < screen.width; ++x) {
+      int wx = place.x + int((2 * x + 1) * int64_t(place.w) / (2 * screen.width));
+      int wy = place.y + int((2 * y + 1) * int64_t(place.h) / (2 * screen.height));
+      n += !near(shown.at(wx, wy), screen.pixels[size_t(y) * size_t(screen.width) + size_t(x)]);
+    }
+  return n;
+}
+
+// On a desktop of 1920x1080, with the window manager or not.
+class WindowOnDesktop : public Window {
+ protected:
+  WindowOnDesktop() { screen_ = {1920, 1080}; }
+
+  void startWindowManager() {
+    if (!onPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    manager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"},
+                                              std::vector<std::string>{"DISPLAY=" + x_->name()});
+    ASSERT_TRUE(eventually([&] { return x_->managed(); }, seconds(20))) << "openbox did not start";
+  }
+
+  // Waits until the window is width x height and shows the headless screen
+  // at `place`; keeps what it showed as NAME.png when ALMADRIN_SHOTS names a
+  // folder, and as NAME-ACTUAL.png on a mismatch.
+  void expectPicture(const HeadlessScreen& headless, int width, int height, const ScreenRect& place,
+                     const std::string& name) {
+    WindowImage shown;
+    bool same = eventually(
+        [&] {
+          shown = x_->capture(*window_);
+          return shown.width == width && shown.height == height && pictureDifferences(shown, headless, place) == 0;
+        },
+        seconds(20));
+    if (const char* folder = std::getenv("ALMADRIN_SHOTS")) writeImage(shown, std::string(folder) + "/" + name + ".png");
+    if (!same) writeImage(shown, name + "-ACTUAL.png");
+    EXPECT_TRUE(same) << pictureDifferences(shown, headless, place) << " pixels differ (window " << shown.width
+                      << "x" << shown.height << ", see " << name << "-ACTUAL.png)";
+  }
+
+  std::unique_ptr<ChildProcess> manager_;
+};
+
+struct Fill {
+  const char* name;
+  int width, height;
+  ScreenRect place;
+};
+
+class WindowFill : public WindowOnDesktop, public testing::WithParamInterface<Fill> {};
+
+TEST_P(WindowFill, FillsTheWindowInTheShapeOfTheMonitor) {
+  const Fill& fill = GetParam();
+  work_.write("keys", kScript);
+  auto editeur = start({"--keys=" + (work_.path() / "keys").string()});
+  ASSERT_TRUE(window_);
+  x_->resize(*window_, fill.width, fill.height);
+  expectPicture(runHeadless(kScript), fill.width, fill.height, fill.place, std::string("window-") + fill.name);
+}
+
+std::string fillName(const testing::TestParamInfo<Fill>& fill) { return fill.param.name; }
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowFill,
+                         testing::Values(Fill{"640x480", 640, 480, {0, 0, 640, 480}},
+                                         Fill{"1000x900", 1000, 900, {0, 75, 1000, 750}},
+                                         Fill{"1920x1080", 1920, 1080, {240, 0, 1440, 1080}}),
+                         fillName);
+
+class WindowFullScreen : public WindowOnDesktop, public testing::WithParamInterface<bool> {};
+
+// Started full screen, F11 gives the window of two times 640x480 that fits
+// the desktop, and F11 again the full screen.
+TEST_P(WindowFullScreen, FillsTheDesktopAndTogglesWithF11) {
+  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  bool managed = GetParam();
+  if (managed) startWindowManager();
+  if (testing::Test::IsSkipped()) return;
+  work_.write("keys", kScript);
+  auto editeur = start({"--fullscreen", "--keys=" + (work_.path() / "keys").string()});
+  ASSERT_TRUE(window_);
+  HeadlessScreen headless = runHeadless(kScript);
+  std::string name = std::string("window-fullscreen-") + (managed ? "openbox" : "bare");
+  ScreenRect desktop{240, 0, 1440, 1080};
+  expectPicture(headless, 1920, 1080, desktop, name);
+  x_->focus(*window_);
+  xdotool({"key", "--window", std::to_string(*window_), "F11"});
+  expectPicture(headless, 1280, 960, {0, 0, 1280, 960}, name + "-windowed");
+  x_->focus(*window_);
+  xdotool({"key", "--window", std::to_string(*window_), "F11"});
+  expectPicture(headless, 1920, 1080, desktop, name + "-again");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, WindowFullScreen, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& managed) {
+                           return std::string(managed.param ? "Openbox" : "None");
+                         });
 
 }  // namespace

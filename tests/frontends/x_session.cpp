@@ -114,19 +114,46 @@ WindowImage XSession::icon(unsigned long window) {
   return image;
 }
 
-std::optional<unsigned long> XSession::findWindow(const std::string& wanted) {
+bool XSession::managed() {
+  Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type;
+  int format;
+  unsigned long count = 0, after;
+  unsigned char* data = nullptr;
+  bool found = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                  &count, &after, &data) == Success &&
+               data && count == 1;
+  if (data) XFree(data);
+  return found;
+}
+
+namespace {
+
+// The shown window under `parent`, at any depth, whose title begins with
+// `wanted`.
+std::optional<unsigned long> findUnder(XSession& session, Display* display, Window parent, const std::string& wanted,
+                                       int depth) {
   std::optional<unsigned long> found;
-  Window root, parent, *children = nullptr;
+  Window root, up, *children = nullptr;
   unsigned count = 0;
-  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+  XQueryTree(display, parent, &root, &up, &children, &count);
   for (unsigned i = 0; i < count && !found; ++i) {
     XWindowAttributes a;
-    if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable &&
-        title(children[i]).rfind(wanted, 0) == 0)
+    if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+    if (session.title(children[i]).rfind(wanted, 0) == 0)
       found = children[i];
+    else if (depth < 3)
+      found = findUnder(session, display, children[i], wanted, depth + 1);
   }
   if (children) XFree(children);
   return found;
+}
+
+}  // namespace
+
+std::optional<unsigned long> XSession::findWindow(const std::string& wanted) {
+  return findUnder(*this, display_, DefaultRootWindow(display_), wanted, 0);
 }
 
 WindowImage XSession::capture(unsigned long window) {

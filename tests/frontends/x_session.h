@@ -33,7 +33,10 @@ class XSession {
   // Sets the keyboard layout ("us", "fr") with setxkbmap; false when that
   // cannot be done.
   bool setLayout(const std::string& layout);
-  // The shown top-level window whose title begins with `title`.
+  // Whether a window manager runs (it names its check window on the root).
+  bool managed();
+  // The shown top-level window whose title begins with `title`, framed by
+  // a window manager or not.
   std::optional<unsigned long> findWindow(const std::string& title);
   std::string title(unsigned long window);
   // The icon the window gives the desktop (_NET_WM_ICON), its first size;

@@ -39,17 +39,20 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
       }
       o.drives.emplace_back(letter, v.substr(2));
     } else if (value(arg, "--scale", v)) {
-      if (v.size() != 1 || v[0] < '1' || v[0] > '8') {
-        error = "--scale wants a whole number from 1 to 8";
+      if (v == "fit") {
+        o.scale = 0;
+      } else if (v.size() == 1 && v[0] >= '1' && v[0] <= '8') {
+        o.scale = v[0] - '0';
+      } else {
+        error = "--scale wants fit or a whole number from 1 to 8";
         return std::nullopt;
       }
-      o.scale = v[0] - '0';
     } else if (value(arg, "--aspect", v)) {
-      if (v != "4:3") {
-        error = "--aspect wants 4:3 (the doubled rows are the default)";
+      if (v != "4:3" && v != "square") {
+        error = "--aspect wants 4:3 (the default) or square (each pixel row shown twice)";
         return std::nullopt;
       }
-      o.exactAspect = true;
+      o.exactAspect = v == "4:3";
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (arg == "--no-backup") {
@@ -82,10 +85,12 @@ std::string hostUsage(const std::string& program) {
          "  --data-dir=FOLDER              where the programs' own files are found when the\n"
          "                                 working directory lacks them: FOLDER/" + program + ",\n"
          "                                 then FOLDER\n"
-         "  --scale=N                      window: N times 640x400, each pixel row shown twice\n"
-         "                                 (1 to 8; by default the largest that fits the desktop)\n"
-         "  --aspect=4:3                   window: exact 4:3 shape (640x480 a step) instead\n"
-         "                                 of doubled rows\n"
+         "  --scale=fit|N                  window: fit (the default) fills the window at the\n"
+         "                                 largest size that keeps the picture's shape; N (1 to 8)\n"
+         "                                 opens it at N times 640x480 and keeps whole multiples\n"
+         "  --aspect=4:3|square            window: the 4:3 shape of the PC's monitor (the\n"
+         "                                 default, 640x480 a step), or square pixels with each\n"
+         "                                 pixel row shown twice (640x400 a step)\n"
          "  --fullscreen                   window: start full screen (F11 toggles)\n"
          "  --no-backup                    saves keep no backup; by default the version a save\n"
          "                                 replaces is kept beside it as .NAME.bak (hidden), and\n"

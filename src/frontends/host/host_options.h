@@ -17,8 +17,8 @@ struct HostOptions {
   std::string printerPath;  // where the printer's bytes are written at the end
   std::filesystem::path dataDirectory;
   std::vector<std::pair<char, std::filesystem::path>> drives;
-  int scale = 0;             // window scale; 0 chooses one that fits
-  bool exactAspect = false;  // 4:3 instead of doubled rows
+  int scale = 0;            // window scale in whole multiples; 0 fills the window
+  bool exactAspect = true;  // 4:3; false shows each pixel row twice
   bool fullscreen = false;
   bool backups = true;  // saves keep the replaced file's previous version
   bool help = false;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "frontends/host/real_time.h"
+#include "frontends/sdl/audio_device.h"
 
 namespace {
 constexpr uint32_t kQuietMs = 2000;  // how long the device stays open after a beep
@@ -26,6 +27,10 @@ bool BeepTone::open() {
   if (device_) return true;
   if (unavailable_) return false;
   if (!audioStarted_) {
+    if (!audioDevicePresent()) {
+      unavailable_ = true;
+      return false;
+    }
     audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     unavailable_ = !audioStarted_;
     if (unavailable_) return false;

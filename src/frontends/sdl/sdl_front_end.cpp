@@ -11,8 +11,10 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/real_time.h"
+#include "frontends/host/sharp_bilinear.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/sdl/beep_tone.h"
+#include "frontends/sdl/full_screen.h"
 #include "frontends/sdl/key_events.h"
 #include "frontends/sdl/screen_fit.h"
 #include "frontends/sdl/window_icon.h"
@@ -37,7 +39,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
 
   bool exactAspect_;
   int scale_;
-  bool fullscreen_;
+  bool fullscreen_;  // asked for at start
+  std::optional<FullScreen> fullScreen_;
   ScriptKeyboard script_;
   std::atomic<uint32_t> wakeEvent_{0};  // posted by the stop-signal watcher
   uint32_t quietEvent_ = 0;
@@ -46,7 +49,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0;
+  ScreenSize textureSize_{0, 0};
   std::optional<BeepTone> beep_;
   KeyEvents keyEvents_;
   std::deque<Keystroke> keys_;  // typed ahead, as in the BIOS buffer
@@ -97,7 +100,6 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
     if (e.type) SDL_PushEvent(&e);
   });
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -122,7 +124,7 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   if (!scale && SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = scaleToFit(usable.w, usable.h - titleBar, exactAspect_);
   scale = std::max(scale, 1);
   ScreenSize base = baseScreenSize(exactAspect_);
-  uint32_t flags = SDL_WINDOW_RESIZABLE | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, base.w * scale, base.h * scale, flags);
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -132,6 +134,8 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, 160, 100);
   setWindowIcon(window_);
+  fullScreen_.emplace(window_);
+  fullScreen_->set(fullscreen_);
   SDL_StartTextInput();
   return true;
 }
@@ -194,10 +198,7 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       // F11 belongs to the host: the programs never read it.
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
-        if (!event.key.repeat) {
-          fullscreen_ = !fullscreen_;
-          SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        }
+        if (!event.key.repeat) fullScreen_->set(!fullScreen_->on());
         return;
       }
       keyEvents_.take(event, keys_);
@@ -225,17 +226,19 @@ void SdlFrontEnd::present() {
   showTitle();
   const Display& display = machine_->display;
   if (!stale_ && display.version() == shownVersion_) return;
-  int width = display.pixelWidth();
-  if (!texture_ || width != textureWidth_) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, Display::kPixelRows);
-    textureWidth_ = width;
-  }
-  std::vector<uint32_t> pixels = framebufferPixels(display);
-  SDL_UpdateTexture(texture_, nullptr, pixels.data(), width * int(sizeof(uint32_t)));
+  // Drawn at the output's real pixel size, which a HiDPI desktop makes
+  // larger than the window's size.
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  ScreenRect place = fitScreen(outputWidth, outputHeight, exactAspect_);
+  ScreenRect place = fitScreen(outputWidth, outputHeight, exactAspect_, scale_ != 0);
+  if (!texture_ || place.w != textureSize_.w || place.h != textureSize_.h) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, place.w, place.h);
+    textureSize_ = {place.w, place.h};
+  }
+  Picture screen{display.pixelWidth(), Display::kPixelRows, framebufferPixels(display)};
+  Picture shown = sharpBilinear(screen, place.w, place.h);
+  SDL_UpdateTexture(texture_, nullptr, shown.pixels.data(), place.w * int(sizeof(uint32_t)));
   SDL_Rect target{place.x, place.y, place.w, place.h};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
