@@ -430,3 +430,9 @@ void Dos::fillSearchArea(const std::string& name) {
   data_.setWord(transferArea_ + 28u, uint16_t(size32 >> 16));
   for (size_t i = 0; i < name.size(); ++i) data_.setByte(transferArea_ + kFoundName + uint32_t(i), uint8_t(name[i]));
 }
+
+std::optional<std::string> dosNameOf(const std::string& hostName) {
+  auto n = visibleName(hostName);
+  if (!n) return std::nullopt;
+  return n->text();
+}

@@ -31,6 +31,10 @@
 #include "platform/data_space.h"
 #include "platform/printer_port.h"
 
+// The DOS name (upper-case 8.3) that a host file name shows under; nothing
+// when it shows under none (too long, a forbidden character, a device).
+std::optional<std::string> dosNameOf(const std::string& hostName);
+
 // A DOS call's outcome: carry clear with a value, or carry set with an
 // error code in the value.
 struct DosResult {
@@ -122,6 +126,9 @@ class Dos {
   // program, and takes it back once the program has ended.
   std::function<void()> beforeProgram, afterProgram;
 
+  // The command tail of the program's start (PSP 81h): the host's file
+  // argument, as a DOS name, or empty.
+  std::string commandTail;
   // Saves keep the replaced file's previous version beside it.
   bool keepBackups = true;
   // Told, in English, where each backup was kept (once per file and run,

@@ -22,8 +22,11 @@ struct HostOptions {
   bool fullscreen = false;
   bool backups = true;  // saves keep the replaced file's previous version
   bool help = false;
+  bool version = false;
+  std::string documentPath;  // FILE: the document the editors start with
 };
 
 // Parses argv; on a bad option returns nothing and sets error.
 std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error);
-std::string hostUsage(const std::string& program);
+// The short --help text; the manual page has the rest.
+std::string hostUsage(const std::string& program, bool takesDocument = false);

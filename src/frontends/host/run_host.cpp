@@ -7,11 +7,13 @@
 #include <iterator>
 
 #include "convert/cp437.h"
+#include "frontends/host/document_argument.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
 #include "frontends/host/install_paths.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
+#include "frontends/host/version.h"
 #include "platform/rom_font.h"
 
 namespace {
@@ -118,9 +120,27 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << error << "\n" << "try --help\n";
     return 2;
   }
-  if (options->help) {
-    std::cout << hostUsage(program.edition.programName);
+  const std::string& name = program.edition.programName;
+  if (options->version) {
+    std::cout << versionLine(name);
     return 0;
+  }
+  if (options->help) {
+    std::cout << hostUsage(name, program.takesDocument);
+    return 0;
+  }
+  std::string document;
+  if (!options->documentPath.empty()) {
+    if (!program.takesDocument) {
+      std::cerr << name << ": takes no FILE ('" << options->documentPath << "' given)\ntry --help\n";
+      return 2;
+    }
+    auto dosName = documentDosName(*options, error);
+    if (!dosName) {
+      std::cerr << name << ": " << error << "\n";
+      return 2;
+    }
+    document = *dosName;
   }
   std::string glyphs;
   if (!options->glyphsPath.empty() && (!readFile(options->glyphsPath, glyphs) || glyphs.size() != 2048)) {
@@ -136,6 +156,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   Machine machine(frontEnd->keyboard());
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
   machine.dos.setDataDirectories(dataDirectoriesFor(*options, program.edition));
+  machine.dos.commandTail = document;
   // Said once the front-end has given the terminal back.
   std::vector<std::string> notices;
   machine.dos.keepBackups = options->backups;

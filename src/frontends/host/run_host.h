@@ -11,6 +11,7 @@
 struct Program {
   const Edition& edition;
   void (*start)(Context&);
+  bool takesDocument = false;  // `PROGRAM FILE` starts with FILE loaded
 };
 
 // The programs pass the choice of every front-end; tests that link no
