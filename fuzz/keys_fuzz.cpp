@@ -1,19 +1,21 @@
 // Any stream of keystrokes (character byte, scan code pairs) through the
-// whole editor: its invariants hold and it stays inside the data space.
-#include <cstdlib>
-#include <iostream>
-
-#include "support/invariants.h"
-#include "support/test_machine.h"
+// whole editor, on a machine kept from one stream to the next: the
+// invariants hold whenever a key is read, and nothing is accessed outside
+// the data space.
+#include "app/startup.h"
+#include "kept_machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  KeyScript keys;
-  for (size_t i = 0; i + 1 < size; i += 2) keys.items.push_back({Keystroke{data[i], data[i + 1]}});
-  EditorRun run(std::move(keys), {});
-  std::string broken = checkInvariants(run.c());
-  if (!broken.empty()) {
-    std::cerr << broken << "\n";
-    std::abort();
-  }
+  static KeptMachine kept;
+  Context c(kept.fresh(), edition102());
+  bool started = false;
+  kept.keys().set(keystrokesOf(data, size));
+  // The first key is read on the editing screen, once the document exists.
+  kept.keys().beforeKey = [&] {
+    if (started) requireSound(c, "key read");
+    started = true;
+  };
+  runUntilKeysEnd(c, startEditor);
+  requireSound(c, "end");
   return 0;
 }

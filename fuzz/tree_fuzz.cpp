@@ -1,20 +1,15 @@
 // Any bytes as a tree file: loaded into the outline, dictionary and help
-// areas and then edited with the image operations the bytes choose,
-// browsed with F8 and F9 and the keystrokes they give, and loaded as an
-// outline file in the outline editor and edited there with the same
-// keystrokes. The image stays sound after every step, nothing outside its
-// area changes, and nothing is accessed outside the data space.
+// areas and then edited with the image operations the bytes choose. The
+// image stays sound after every step, nothing outside its area changes,
+// and nothing is accessed outside the data space.
 //
 // Input: two bytes giving the file's length, the file, then the steps.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include "files/area_loader.h"
-#include "frontends/host/key_script.h"
-#include "support/invariants.h"
-#include "support/test_machine.h"
+#include "kept_machine.h"
 #include "support/tree_invariants.h"
 #include "text/line_layout.h"
 #include "text/text_buffer.h"
@@ -24,16 +19,6 @@
 #include "trees/tree_texts.h"
 
 namespace {
-
-void require(bool ok, const std::string& what) {
-  if (ok) return;
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
-
-void writeFile(Machine& m, const char* name, const std::string& bytes) {
-  std::ofstream(*m.dos.hostPath(std::string("A:") + name), std::ios::binary) << bytes;
-}
 
 // The bytes of the other areas, which no tree operation may touch.
 std::string outside(const Context& c, const TreeImage& tree) {
@@ -104,10 +89,9 @@ void edit(Context& c, const TreeImage& tree, uint8_t op, uint8_t arg) {
   }
 }
 
-void loadAndEdit(const std::string& file, const uint8_t* steps, size_t count) {
-  EngineRig rig;
-  Context& c = rig.c();
-  writeFile(rig.machine(), "TREE.PLN", file);
+void loadAndEdit(KeptMachine& kept, const uint8_t* steps, size_t count) {
+  Context c(kept.fresh(), edition102());
+  openDocument(c);
   for (TreeArea area : {dictionaryTree(c), helpTree(c), outlineTree(c)}) {
     TreeImage tree(c, area);
     std::string others = outside(c, tree);
@@ -122,48 +106,13 @@ void loadAndEdit(const std::string& file, const uint8_t* steps, size_t count) {
   }
 }
 
-void browse(const std::string& file, uint8_t functionKeyScan, const uint8_t* keys, size_t count) {
-  KeyScript script;
-  script.items.push_back({Keystroke{0, functionKeyScan}});
-  for (size_t i = 0; i + 1 < count; i += 2) script.items.push_back({Keystroke{keys[i], keys[i + 1]}});
-  RunOptions options;
-  options.setup = [&](Machine& m) {
-    writeFile(m, "LEXIQUE.DIC", file);
-    writeFile(m, "SECOURS.AID", file);
-  };
-  EditorRun run(std::move(script), options);
-  std::string broken = checkInvariants(run.c());
-  require(broken.empty(), broken);
-  for (TreeArea area : {dictionaryTree(run.c()), helpTree(run.c())}) {
-    broken = checkTreeImage(TreeImage(run.c(), area));
-    require(broken.empty(), "browsed: " + broken);
-  }
-}
-
-// "Nouveau plan", then the outline editor's files menu loads the file.
-void editAsOutline(const std::string& file, const uint8_t* keys, size_t count) {
-  KeyScript script = parseKeyScript("{F10}{Up}{Enter}{F6}{Down}{Down}{Enter}{Enter}");
-  for (size_t i = 0; i + 1 < count; i += 2) script.items.push_back({Keystroke{keys[i], keys[i + 1]}});
-  RunOptions options;
-  options.setup = [&](Machine& m) { writeFile(m, "PLAN.PLN", file); };
-  EditorRun run(std::move(script), options);
-  std::string broken = checkInvariants(run.c());
-  require(broken.empty(), broken);
-  broken = checkTreeImage(TreeImage(run.c(), outlineTree(run.c())));
-  require(broken.empty(), "outline: " + broken);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static KeptMachine kept;
   if (size < 2) return 0;
   size_t length = std::min<size_t>(size - 2, size_t(data[0] | data[1] << 8));
-  std::string file(reinterpret_cast<const char*>(data + 2), length);
-  const uint8_t* steps = data + 2 + length;
-  size_t count = size - 2 - length;
-  loadAndEdit(file, steps, count);
-  browse(file, 66, steps, count);  // F8
-  browse(file, 67, steps, count);  // F9
-  editAsOutline(file, steps, count);
+  kept.writeFile("TREE.PLN", data + 2, length);
+  loadAndEdit(kept, data + 2 + length, size - 2 - length);
   return 0;
 }

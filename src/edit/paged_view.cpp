@@ -34,8 +34,9 @@ void putLine(Context& c, const WindowRef& window, Pos from, Pos to, int row) {
 
 void showPages(Context& c, const WindowRef& window, Pos text) {
   int row = 0;
-  for (Pos p = text; c.d.byte(p) != 0;) {
-    Pos next = nextLineStart(c, p);
+  Pos end = nulEnded(c.d, text);
+  for (Pos p = text; p < end;) {
+    Pos next = breakLine(c.d, p, end, kLineWidth);
     putLine(c, window, p, next, row++);
     p = next;
     if (row < kLinesPerWindow) continue;
@@ -48,15 +49,13 @@ void showPages(Context& c, const WindowRef& window, Pos text) {
 
 }  // namespace
 
+// The lines are cut at their own width: the document keeps its page width,
+// so that its line table stays true while a key is awaited here.
 void showTextWindow(Context& c, Pos text) {
-  TextBufferRef doc = c.doc();
-  uint16_t width = doc.pageWidth();
-  doc.setPageWidth(kLineWidth);
   WindowRef window = c.s.popupWindow();
   WindowRef textWindow = c.s.textWindow();
   window.set(int16_t(textWindow.column() + 1), int16_t(textWindow.row() + 1), 30, 12);
   drawFrame(c, window, Field::singleFrame);
   clearWindow(c, window);
   showPages(c, window, text);
-  doc.setPageWidth(width);
 }

@@ -1,8 +1,11 @@
 #include "platform/display.h"
 
+#include <cstring>
+
 void Display::setMode(uint8_t mode) {
   mode_ = mode;
   fb_.fill(0);
+  cells_.fill(0);
   palette_ = 0;
   background_ = 0;
   column_ = row_ = 0;
@@ -19,17 +22,73 @@ uint16_t widen(uint8_t b) {
 }
 }  // namespace
 
+void Display::storeCell6(int column, int row, uint64_t rows) {
+  cells_[size_t(row * kBytesPerRow + column)] = rows;
+  uint8_t* cell = &fb_[size_t(8 * row * kBytesPerRow + column)];
+  for (int i = 0; i < 8; ++i, rows >>= 8) cell[i * kBytesPerRow] = uint8_t(rows);
+}
+
 void Display::writeGlyph(uint8_t g, uint8_t colour) {
   if (!graphics() || column_ >= cellColumns() || row_ >= kCellRows) return;
   uint8_t rows[8];
   glyphRows(g, rows);
   ++version_;
   if (mode_ != 6) return writeCell4(rows, colour);
-  uint8_t* cell = &fb_[8 * row_ * kBytesPerRow + column_];
-  if (colour & 0x80)
-    for (int i = 0; i < 8; ++i) cell[i * kBytesPerRow] ^= rows[i];
-  else
-    for (int i = 0; i < 8; ++i) cell[i * kBytesPerRow] = rows[i];  // any colour draws white
+  uint64_t bits;
+  std::memcpy(&bits, rows, 8);
+  if (colour & 0x80) bits ^= cells_[row_ * kBytesPerRow + column_];
+  storeCell6(column_, row_, bits);  // any colour draws white
+}
+
+template <class Codes>
+void Display::writeRun(Codes codes, size_t n, uint8_t colour) {
+  if (n == 0) return;
+  const uint8_t* low = memory_.direct(memory_.romFont().linear(), 1024);
+  const uint8_t* high = memory_.direct(memory_.vector(0x1F).linear(), 1024);
+  if (mode_ != 6 || (colour & 0x80) || !low || !high) {
+    for (size_t i = 0; i < n; ++i, ++column_) writeGlyph(codes(i), colour);
+    --column_;
+    return;
+  }
+  if (row_ < kCellRows) {
+    const uint64_t* shown = &cells_[row_ * kBytesPerRow];
+    uint8_t column = column_;
+    bool changed = false;
+    for (size_t i = 0; i < n; ++i, ++column) {
+      if (column >= kBytesPerRow) continue;
+      uint8_t g = codes(i);
+      uint64_t bits;
+      std::memcpy(&bits, g < 128 ? low + 8 * g : high + 8 * (g - 128), 8);
+      if (shown[column] == bits) continue;
+      storeCell6(column, row_, bits);
+      changed = true;
+    }
+    if (changed) ++version_;
+  }
+  column_ = uint8_t(column_ + n - 1);
+}
+
+void Display::writeGlyphRun(const uint8_t* codes, size_t n, uint8_t colour) {
+  writeRun([codes](size_t i) { return codes[i]; }, n, colour);
+}
+
+void Display::writeGlyphFill(uint8_t g, size_t n, uint8_t colour) {
+  // Blank padding mostly lands on blank cells: look for a cell to change
+  // first, in one pass the compiler can widen.
+  if (n > 0 && mode_ == 6 && !(colour & 0x80) && row_ < kCellRows && column_ + n <= size_t(kBytesPerRow)) {
+    uint8_t rows[8];
+    glyphRows(g, rows);
+    uint64_t bits;
+    std::memcpy(&bits, rows, 8);
+    const uint64_t* shown = &cells_[row_ * kBytesPerRow + column_];
+    bool same = true;
+    for (size_t i = 0; i < n; ++i) same &= shown[i] == bits;
+    if (same) {
+      column_ = uint8_t(column_ + n - 1);
+      return;
+    }
+  }
+  writeRun([g](size_t) { return g; }, n, colour);
 }
 
 void Display::writeCell4(const uint8_t rows[8], uint8_t colour) {
@@ -84,8 +143,12 @@ Display::CellImage Display::cellImage(int column, int row) const {
 
 void Display::setCellImage(int column, int row, const CellImage& image) {
   if (!onScreen(column, row)) return;
-  int n = bytesPerCellRow();
-  for (int i = 0; i < 8; ++i)
-    for (int b = 0; b < n; ++b) fb_[size_t((8 * row + i) * kBytesPerRow + n * column + b)] = image[size_t(n * i + b)];
   ++version_;
+  if (mode_ == 6) {
+    uint64_t bits;
+    std::memcpy(&bits, image.data(), 8);
+    return storeCell6(column, row, bits);
+  }
+  for (int i = 0; i < 8; ++i)
+    for (int b = 0; b < 2; ++b) fb_[size_t((8 * row + i) * kBytesPerRow + 2 * column + b)] = image[size_t(2 * i + b)];
 }

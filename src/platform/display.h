@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/far_memory.h"
@@ -37,6 +38,12 @@ class Display {
   // Writes glyph g once at the cursor. Bit 7 of colour selects exclusive-or;
   // otherwise the cell is replaced. A cell outside the screen is ignored.
   void writeGlyph(uint8_t g, uint8_t colour);
+  // Writes the glyphs codes[0..n) in the cells from the cursor rightwards,
+  // exactly as n writeGlyph calls with the cursor column moved on (and
+  // wrapping at 256) after each; the cursor is left on the last cell.
+  void writeGlyphRun(const uint8_t* codes, size_t n, uint8_t colour);
+  // The same with one glyph n times.
+  void writeGlyphFill(uint8_t g, size_t n, uint8_t colour);
 
   // Pixel value of (x, y): 0/1 in mode 6, 0-3 in mode 4; 0 outside.
   uint8_t pixel(int x, int y) const;
@@ -67,13 +74,25 @@ class Display {
     memory_.readGlyph(base.linear() + 8u * (g < 128 ? g : g - 128u), rows);
   }
 
+  // The run writes: straight into the framebuffer from the two glyph tables
+  // in mode 6 when the tables are in memory and the write replaces (cells
+  // already showing the glyph are left alone); through writeGlyph
+  // otherwise. Codes(i) gives the i-th glyph.
+  template <class Codes>
+  void writeRun(Codes codes, size_t n, uint8_t colour);
+
   // The mode-4 cell write, kept out of line so that mode 6 stays lean.
   [[gnu::noinline]] void writeCell4(const uint8_t rows[8], uint8_t colour);
   bool onScreen(int column, int row) const { return graphics() && column >= 0 && column < cellColumns() && row >= 0 && row < kCellRows; }
+  // Mode 6: stores a cell's 8 bytes (top row in the low byte).
+  void storeCell6(int column, int row, uint64_t rows);
   int bytesPerCellRow() const { return mode_ == 4 ? 2 : 1; }
 
   FarMemory& memory_;
   std::array<uint8_t, kBytesPerRow * kPixelRows> fb_{};
+  // Mode 6: each cell's 8 bytes as one word, kept equal to the framebuffer
+  // by every write, so that a run skips the cells it would not change.
+  std::array<uint64_t, kBytesPerRow * kCellRows> cells_{};
   uint8_t mode_ = 3;
   uint8_t palette_ = 0;
   uint8_t background_ = 0;

@@ -95,16 +95,39 @@ fs::path matchIn(const fs::path& folder, const std::string& name) {
   return best ? *best : folder / name;
 }
 
-int openRegular(const fs::path& path) {
+// Whether the file open on fd lies inside the folder once every symbolic
+// link is resolved; the open file itself is asked, so that no link can be
+// swapped in between the check and the use.
+bool openInside(int fd, const fs::path& folder) {
+  std::error_code ec;
+  fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
+  fs::path root = fs::canonical(folder, ec);
+  if (real.empty() || ec) return false;
+  auto [r, f] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return r == root.end() && f != real.end();
+}
+
+int openRegular(const fs::path& path, bool followLinks) {
   // Non-blocking, so that a pipe under a file's name cannot hang the open.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (!followLinks && !openInside(fd, path.parent_path()))) {
     ::close(fd);
     return -1;
   }
   return fd;
+}
+
+// A symbolic link whose target leaves the folder (or does not exist).
+bool linkLeaves(const fs::path& entry, const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_symlink(entry, ec)) return false;
+  fs::path real = fs::canonical(entry, ec);
+  if (ec) return true;
+  fs::path root = fs::canonical(folder, ec);
+  auto [r, f] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return ec || r != root.end() || f == real.end();
 }
 
 mode_t newFileMode() {
@@ -230,10 +253,10 @@ DosResult Dos::openHandle(Pos name, bool writing) {
 
 DosResult Dos::openFile(const Resolved& r) {
   fs::path path = matchIn(*drives_[r.drive], r.name.text());
-  int fd = openRegular(path);
+  int fd = openRegular(path, followLinks_);
   if (!r.explicitDrive)
     for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
-      fd = openRegular(path = matchIn(dataDirectories_[i], r.name.text()));
+      fd = openRegular(path = matchIn(dataDirectories_[i], r.name.text()), true);
   if (fd < 0 && !r.explicitDrive && missingFileReport_) missingFileReport_(r.name.text());
   if (fd < 0) return {false, dos_error::fileNotFound};
   return newHandle(Kind::reading, fd, 0, {}, path);
@@ -242,6 +265,7 @@ DosResult Dos::openFile(const Resolved& r) {
 DosResult Dos::createFile(const Resolved& r) {
   const fs::path& folder = *drives_[r.drive];
   fs::path target = matchIn(folder, r.name.text());
+  if (!followLinks_ && linkLeaves(target, folder)) return {false, dos_error::accessDenied};
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
   // A read-only file is not replaced, as DOS refuses to truncate it.
@@ -353,6 +377,7 @@ DosResult Dos::close(uint16_t handle) {
   written = written && ::rename(f->temporary.c_str(), f->target.c_str()) == 0;
   if (written) syncFolder(f->target.parent_path());
   discard(*f);
+  if (written && afterChange) afterChange();
   return written ? DosResult{true, 0} : DosResult{false, dos_error::accessDenied};
 }
 
@@ -393,6 +418,7 @@ DosResult Dos::remove(Pos name) {
   // Folders are not files, and DOS does not delete a read-only file.
   if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0)
     return {false, dos_error::accessDenied};
+  if (afterChange) afterChange();
   return {true, 0};
 }
 
@@ -407,7 +433,9 @@ DosResult Dos::findFirst(Pos pattern) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(searchFolder_, ec)) {
     auto name = visibleName(entry.path().filename().string());
-    if (name && matches(r->name, *name) && entry.is_regular_file(ec)) found_.push_back(name->text());
+    if (name && matches(r->name, *name) && entry.is_regular_file(ec) &&
+        (followLinks_ || !linkLeaves(entry.path(), searchFolder_)))
+      found_.push_back(name->text());
   }
   std::sort(found_.begin(), found_.end());
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());

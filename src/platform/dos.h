@@ -1,7 +1,8 @@
 // The DOS file services the programs use, over host folders. Drives A-F map
 // to folders (A defaults to the working directory, which is also the DOS
 // current directory). Names are 8.3 names, matched case-insensitively and
-// created upper-case; a name can never leave its drive's folder. Reads of
+// created upper-case; a name can never leave its drive's folder, nor, unless
+// links are followed, can a symbolic link that a folder holds. Reads of
 // the programs' own files fall back to the installed data folders.
 //
 // A mapped folder that is missing is a drive that is not ready: the call
@@ -84,6 +85,10 @@ class Dos {
   // Told the name of each file opened without a drive letter that neither
   // the current drive nor the data folders hold.
   void setMissingFileReport(std::function<void(const std::string& name)> report) { missingFileReport_ = std::move(report); }
+  // Whether a file of a drive may be a symbolic link to a file outside the
+  // drive's folder; by default such a link is not listed and cannot be
+  // opened (the programs' own files in the data folders always may be).
+  void setFollowLinks(bool follow) { followLinks_ = follow; }
   // Interrupt 24h. An empty handler restores the default answer, "fail".
   void setCriticalErrorHandler(CriticalErrorHandler handler) { criticalErrorHandler_ = std::move(handler); }
 
@@ -125,6 +130,10 @@ class Dos {
   // Set by the front-end: gives the terminal or window to the started
   // program, and takes it back once the program has ended.
   std::function<void()> beforeProgram, afterProgram;
+  // Called once a created file is in place or a file was removed, before
+  // the call returns: a front-end whose folders live in memory writes them
+  // out to lasting storage there.
+  std::function<void()> afterChange;
 
   // The command tail of the program's start (PSP 81h): the host's file
   // argument, as a DOS name, or empty.
@@ -180,6 +189,7 @@ class Dos {
   std::vector<std::filesystem::path> dataDirectories_;
   CriticalErrorHandler criticalErrorHandler_;
   std::function<void(const std::string&)> missingFileReport_;
+  bool followLinks_ = false;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
   std::filesystem::path searchFolder_;

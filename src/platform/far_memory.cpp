@@ -4,10 +4,6 @@
 
 #include "platform/rom_font.h"
 
-namespace {
-constexpr uint32_t kResidentBase = uint32_t(FarMemory::kResidentSegment) << 4;
-}  // namespace
-
 FarMemory::FarMemory(DataSpace& data) : data_(data), romFont_(kRomFont) {
   // As on a PC with a character-set driver loaded: glyphs 128-255 of the
   // graphics modes come from the platform's own table until a program

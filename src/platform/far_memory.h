@@ -28,16 +28,22 @@ class FarMemory {
   explicit FarMemory(DataSpace& data);
 
   uint8_t read(uint32_t linear) const;
+  // Direct view of count bytes from linear when they lie wholly in one of
+  // the memories above, else nullptr. Inline: every glyph drawn reads its
+  // table through here.
+  const uint8_t* direct(uint32_t linear, uint32_t count) const {
+    if (linear >= kDataBase && linear - kDataBase <= DataSpace::kSize - count)
+      return data_.view(linear - kDataBase, count);
+    if (linear >= kRomBase && linear - kRomBase + count <= 2048) return romFont_ + (linear - kRomBase);
+    if (residentInstalled_ && linear >= kResidentBase && linear - kResidentBase + count <= resident_.size())
+      return resident_.data() + (linear - kResidentBase);
+    return nullptr;
+  }
   // Copies the 8 bytes of a glyph from linear into out (bytes outside
-  // memory read as 0). Inline: every character drawn comes through here.
+  // memory read as 0).
   void readGlyph(uint32_t linear, uint8_t out[8]) const {
-    const uint8_t* direct = nullptr;
-    if (linear >= kDataBase && linear + 8 <= kDataBase + DataSpace::kSize)
-      direct = data_.view(linear - kDataBase, 8);
-    else if (linear >= kRomBase && linear + 8 <= kRomBase + 2048)
-      direct = romFont_ + (linear - kRomBase);
-    if (direct)
-      std::memcpy(out, direct, 8);
+    if (const uint8_t* d = direct(linear, 8))
+      std::memcpy(out, d, 8);
     else
       for (uint32_t i = 0; i < 8; ++i) out[i] = read(linear + i);
   }
@@ -60,6 +66,7 @@ class FarMemory {
  private:
   static constexpr uint32_t kDataBase = uint32_t(kDataSegment) << 4;
   static constexpr uint32_t kRomBase = (uint32_t(kRomFontSegment) << 4) + kRomFontOffset;
+  static constexpr uint32_t kResidentBase = uint32_t(kResidentSegment) << 4;
 
   DataSpace& data_;
   const uint8_t* romFont_;

@@ -1,9 +1,9 @@
 // The one exception of the system: the host unwinds the engine with it when
 // the program must stop (program exit, script exhausted, window closed,
-// signal). Caught in the program's main.
+// display lost, signal). Caught in the program's main.
 #pragma once
 
-enum class ExitReason { programExit, scriptEnd, windowClosed, signal };
+enum class ExitReason { programExit, scriptEnd, windowClosed, displayLost, signal };
 
 struct HostExit {
   ExitReason reason;

@@ -8,6 +8,13 @@
 
 bool doubleSizeFont(const Context& c) { return c.s.word(Field::fontCellWidth) == 2; }
 
+void readPrinterFont(Context& c, Pos name) {
+  Pos area = c.s.word(Field::fontArea);
+  if (name) loadIntoArea(c, name, area, Pos(area + printer_font::largestFile));
+  bool twice = c.d.byte(area + printer_font::heightOffset) == printer_font::doubleHeight;
+  c.s.setWord(Field::fontCellWidth, twice ? 2 : 1);
+}
+
 // The file is read over the area as it stands: a shorter font leaves the
 // end of the previous one, and a file that cannot be opened leaves it all.
 void loadPrinterFont(Context& c) {
@@ -17,13 +24,12 @@ void loadPrinterFont(Context& c) {
   if (chosen == 0) {
     c.s.setWord(Field::messageShown, 1);
   } else {
-    Pos area = c.s.word(Field::fontArea);
+    Pos name = 0;
     if (c.d.byte(chosen) != 0) {  // an empty list gives an empty name: nothing to open
       buildFileName(c, chosen);
-      loadIntoArea(c, c.s.pos(Field::pathBuffer), area, Pos(area + printer_font::largestFile));
+      name = c.s.pos(Field::pathBuffer);
     }
-    bool twice = c.d.byte(area + printer_font::heightOffset) == printer_font::doubleHeight;
-    c.s.setWord(Field::fontCellWidth, twice ? 2 : 1);
+    readPrinterFont(c, name);
   }
   c.s.setWord(Field::currentExtension, savedExtension);
 }

@@ -14,5 +14,8 @@ constexpr uint8_t doubleHeight = 16;    // any other height means 8x8 pictures
 constexpr uint16_t largestFile = 8320;  // headerSize + 256 double-size pictures
 }  // namespace printer_font
 
+// Reads the font file named at `name` (none when 0) over the font area and
+// takes its size from the height it gives.
+void readPrinterFont(Context& c, Pos name);
 // The loaded font draws each character two cells wide and 16 dots high.
 bool doubleSizeFont(const Context& c);

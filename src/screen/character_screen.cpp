@@ -110,20 +110,43 @@ void moveTo(Context& c, uint16_t column, uint16_t row) {
   showCursor(c);
 }
 
+namespace {
+
+// The layer's variables when the cursor is suppressed (a run of drawing
+// needs no cursor work), else nullptr.
+uint8_t* suppressedVars(Context& c) {
+  uint8_t* v = c.d.span(c.mem.screenState, kVarsSize);
+  return v && (v[kSuppressed] | v[kSuppressed + 1]) ? v : nullptr;
+}
+
+// Within a run of drawing the cursor stays off: n cells are drawn from the
+// column and the column moves on (its low byte, as the BIOS column is a byte).
+template <class Write>
+void drawSuppressed(Context& c, uint8_t* v, uint16_t n, Write write) {
+  c.m.display.setCursor(v[kColumn], v[kRow]);
+  write(v[kColour]);
+  v[kColumn] = uint8_t(v[kColumn] + n);
+}
+
+}  // namespace
+
 void putChar(Context& c, uint8_t ch) {
-  // Within a run of drawing the cursor stays off: draw and advance, reading
-  // the layer's variables in one place (every character drawn comes here).
-  if (uint8_t* v = c.d.span(c.mem.screenState, kVarsSize); v && (v[kSuppressed] | v[kSuppressed + 1])) {
-    uint16_t column = uint16_t(v[kColumn] | v[kColumn + 1] << 8);
-    c.m.display.setCursor(uint8_t(column), v[kRow]);
-    c.m.display.writeGlyph(ch, v[kColour]);
-    v[kColumn] = uint8_t(column + 1);
-    return;
-  }
+  if (uint8_t* v = suppressedVars(c))
+    return drawSuppressed(c, v, 1, [&](uint8_t colour) { c.m.display.writeGlyph(ch, colour); });
   hideCursor(c);
   drawAt(c, ch, uint8_t(var(c, kColour)), var(c, kColumn), var(c, kRow));
   advance(c);
   showCursor(c);
+}
+
+void putChars(Context& c, Pos text, uint16_t count) {
+  uint8_t* v = suppressedVars(c);
+  const uint8_t* bytes = c.d.view(text, count);
+  if (!v || !bytes) {
+    for (uint16_t i = 0; i < count; ++i) putChar(c, c.d.byte(uint32_t(text) + i));
+    return;
+  }
+  drawSuppressed(c, v, count, [&](uint8_t colour) { c.m.display.writeGlyphRun(bytes, count, colour); });
 }
 
 void putInverseChar(Context& c, uint8_t ch) {
@@ -165,6 +188,8 @@ void clearScreen(Context& c, uint8_t colour) {
 }
 
 void repeatChar(Context& c, uint8_t ch, uint16_t count) {
+  if (uint8_t* v = suppressedVars(c); v && count)
+    return drawSuppressed(c, v, count, [&](uint8_t colour) { c.m.display.writeGlyphFill(ch, count, colour); });
   for (uint16_t i = 0; i < count; ++i) putChar(c, ch);
 }
 

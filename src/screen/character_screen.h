@@ -11,6 +11,8 @@ void setMode(Context& c, uint8_t mode);
 void restoreMode(Context& c);
 void moveTo(Context& c, uint16_t column, uint16_t row);
 void putChar(Context& c, uint8_t ch);
+// As putChar for each of count bytes of the data space from text.
+void putChars(Context& c, Pos text, uint16_t count);
 void putInverseChar(Context& c, uint8_t ch);
 void paintPattern(Context& c, Pos pattern, uint16_t column, uint16_t row);
 void xorBlock(Context& c, uint16_t column, uint16_t row);

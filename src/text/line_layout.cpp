@@ -1,25 +1,36 @@
 #include "text/line_layout.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/text_buffer.h"
 #include "app/no_host.h"
 
-Pos nextLineStart(const Context& c, Pos p) {
-  uint16_t w = c.doc().pageWidth();
-  if (w == 0) w = 1;  // a width of 0 would give lines that never advance
-  const uint8_t* bytes = c.d.view(p, 1);
+Pos breakLine(const DataSpace& d, Pos p, Pos end, uint16_t width) {
+  if (width == 0) width = 1;  // a width of 0 would give lines that never advance
+  if (p >= end) return p;
+  uint32_t n = std::min<uint32_t>(width, uint32_t(end - p));
+  const uint8_t* bytes = d.view(p, n);
   if (!bytes) return p;
-  uint32_t avail = DataSpace::kSize - p;
-  uint32_t n = w < avail ? w : avail;
-  // The first NUL or carriage return among the first n bytes ends the line.
-  const void* nul = std::memchr(bytes, 0, n);
-  uint32_t scan = nul ? uint32_t(static_cast<const uint8_t*>(nul) - bytes) : n;
-  if (const void* cr = std::memchr(bytes, 13, scan)) return Pos(p + (static_cast<const uint8_t*>(cr) - bytes) + 1);
-  if (nul) return Pos(p + scan);
-  for (uint32_t k = n - 1; k >= 1 && k < n; --k)
+  // The first carriage return among the first n bytes ends the line; the
+  // text's end ends its last line. Every other byte, NUL included, is a
+  // character like any other.
+  if (const void* cr = std::memchr(bytes, 13, n)) return Pos(p + (static_cast<const uint8_t*>(cr) - bytes) + 1);
+  if (n < width) return end;
+  for (uint32_t k = n - 1; k >= 1; --k)
     if (bytes[k] == ' ') return Pos(p + k + 1);
   return Pos(p + n);
+}
+
+Pos nulEnded(const DataSpace& d, Pos p) {
+  uint32_t q = p;
+  while (q < DataSpace::kSize - 1 && d.byte(q) != 0) ++q;
+  return Pos(q);
+}
+
+Pos nextLineStart(const Context& c, Pos p) {
+  TextBufferRef doc = c.doc();
+  return breakLine(c.d, p, doc.end(), doc.pageWidth());
 }
 
 void relayoutFromCursorLine(Context& c) {
@@ -49,8 +60,9 @@ void relayoutFromCursorLine(Context& c) {
 void relayoutToEnd(Context& c, int line) {
   for (int j = line; j + 1 < LineTable::kEndMark; ++j) {
     Pos here = c.lines.entry(j);
-    // A line that starts on a NUL is empty, and so is every line after it.
-    if (c.d.byte(here) == 0) {
+    // A line that starts at the text's end is empty, and so is every line
+    // after it.
+    if (here >= c.doc().end()) {
       for (int k = j + 1; k < LineTable::kEndMark; ++k) c.lines.setEntry(k, here);
       return;
     }

@@ -3,7 +3,14 @@
 
 #include "app/context.h"
 
-// The line-break rule: the first byte of the line after the one at p.
+// The line-break rule on the text [p, end) in lines of at most width
+// bytes: the first byte of the line after the one at p. Only carriage
+// returns and spaces break lines; the end closes the last one.
+Pos breakLine(const DataSpace& d, Pos p, Pos end, uint16_t width);
+// The end of a NUL-ended text from p (the wastebasket, a help page, an
+// outline body): the position of its NUL.
+Pos nulEnded(const DataSpace& d, Pos p);
+// The line-break rule in the document, at its page width.
 Pos nextLineStart(const Context& c, Pos p);
 void relayoutFromCursorLine(Context& c);
 void relayoutToEnd(Context& c, int line);

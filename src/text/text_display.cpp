@@ -1,22 +1,43 @@
 #include "text/text_display.h"
 
+#include <cstring>
+
 #include "screen/character_screen.h"
 #include "ui/frames.h"
 #include "app/no_host.h"
 
+namespace {
+
+// How many bytes from p, at most limit, can be drawn as one plain run: none
+// selected and no carriage return among them.
+uint16_t plainRun(const Context& c, Pos p, uint16_t limit, Pos selStart, Pos selEnd) {
+  if (p >= selStart && p < selEnd) return 0;
+  if (p < selStart && selStart - p < limit) limit = uint16_t(selStart - p);
+  const uint8_t* bytes = c.d.view(p, limit);
+  if (!bytes) return 0;
+  const void* cr = std::memchr(bytes, 13, limit);
+  return cr ? uint16_t(static_cast<const uint8_t*>(cr) - bytes) : limit;
+}
+
+}  // namespace
+
 void drawLineBytes(Context& c, Pos first, uint16_t count, uint16_t width) {
   Pos selStart = c.s.word(Field::selectionStart), selEnd = c.s.word(Field::selectionEnd);
-  uint16_t drawn = 0;
-  for (; drawn < count; ++drawn) {
+  for (uint16_t drawn = 0; drawn < count;) {
     Pos p = Pos(first + drawn);
+    if (uint16_t run = plainRun(c, p, uint16_t(count - drawn), selStart, selEnd)) {
+      putChars(c, p, run);
+      drawn = uint16_t(drawn + run);
+      continue;
+    }
     uint8_t ch = c.d.byte(p);
-    bool selected = p >= selStart && p < selEnd;
     uint8_t shown = ch == 13 ? ' ' : ch;
-    if (selected)
+    if (p >= selStart && p < selEnd)
       putInverseChar(c, shown);
     else
       putChar(c, shown);
     if (ch == 13) break;
+    ++drawn;
   }
   // Blank up to the window's interior width; the count given is what the
   // padding is measured from, as the line's bytes end with its carriage

@@ -51,15 +51,14 @@ void insertBody(Insertion& in, Pos body, int depth) {
   Context& c = in.context();
   TextBufferRef doc = c.doc();
   int width = doc.pageWidth(), indent = 2 * depth + 1;
-  doc.setPageWidth(uint16_t(std::max(1, width - indent)));
-  for (Pos p = body; c.d.byte(p) != 0;) {
-    Pos next = nextLineStart(c, p);
+  Pos end = nulEnded(c.d, body);
+  for (Pos p = body; p < end;) {
+    Pos next = breakLine(c.d, p, end, uint16_t(std::max(1, width - indent)));
     in.spaces(indent);
     in.bytes(p, next);
     if (c.d.byte(Pos(next - 1)) != 13) in.spaces(width - indent - (next - p));
     p = next;
   }
-  doc.setPageWidth(uint16_t(width));
   in.put(13);
 }
 

@@ -113,7 +113,10 @@ EngineRig::EngineRig(const Edition& edition) {
   machine_ = std::make_unique<Machine>(keyboard_);
   machine_->dos.mapDrive('A', driveA_.path());
   context_ = std::make_unique<Context>(*machine_, edition);
-  Context& c = *context_;
+  openEditingScreen(*context_);
+}
+
+void openEditingScreen(Context& c) {
   installFontTable(c);
   c.s.writeBuiltIns(c.ed);
   setMode(c, startMode(c));

@@ -97,6 +97,10 @@ class EngineRig {
   std::unique_ptr<Context> context_;
 };
 
+// The steps of the start-up up to the editing screen of an empty document,
+// without the settings file, the picture and its pause.
+void openEditingScreen(Context& c);
+
 // The cells `from` to `from` + count − 1 of a decoded screen row (UTF-8).
 std::string cells(const std::string& row, int from, int count);
 

@@ -131,6 +131,43 @@ TEST_F(DosTest, NamesThatTryToLeaveTheDriveTouchNothing) {
   EXPECT_EQ(slurp(root.path() / "OUT.TXT"), "outside");
 }
 
+// Links that lead out of the drive's folder are refused unless links are
+// followed; links that stay inside, and any link once followed, work.
+TEST_F(DosTest, SymbolicLinksOutOfTheDriveAreRefusedUnlessFollowed) {
+  fs::create_directory(a / "SUB");
+  put(root.path() / "SECRET.TXT", "outside");
+  put(a / "SUB" / "INNER.TXT", "inside");
+  put(a / "PLAIN.TXT", "plain");
+  fs::create_symlink(root.path() / "SECRET.TXT", a / "ABS.TXT");
+  fs::create_symlink("../SECRET.TXT", a / "REL.TXT");
+  fs::create_symlink("SUB/INNER.TXT", a / "IN.TXT");
+  fs::create_symlink("PLAIN.TXT", a / "SAME.TXT");
+  fs::create_symlink(root.path() / "MISSING.TXT", a / "GONE.TXT");
+  struct Case {
+    bool follow;
+    std::vector<std::string> listed;
+    std::string abs, rel, in;
+  };
+  const Case cases[] = {
+      {false, {"IN.TXT", "PLAIN.TXT", "SAME.TXT"}, "(cannot open)", "(cannot open)", "inside"},
+      {true, {"ABS.TXT", "IN.TXT", "PLAIN.TXT", "REL.TXT", "SAME.TXT"}, "outside", "outside", "inside"},
+  };
+  for (const Case& k : cases) {
+    dos.setFollowLinks(k.follow);
+    EXPECT_EQ(search("A:*.TXT"), k.listed) << k.follow;
+    EXPECT_EQ(load("A:ABS.TXT", 512), k.abs) << k.follow;
+    EXPECT_EQ(load("A:REL.TXT", 512), k.rel) << k.follow;
+    EXPECT_EQ(load("A:IN.TXT", 512), k.in) << k.follow;
+    EXPECT_EQ(load("A:SAME.TXT", 512), "plain") << k.follow;
+  }
+  dos.setFollowLinks(false);
+  EXPECT_FALSE(save("A:ABS.TXT", "new").created.ok);
+  EXPECT_FALSE(save("A:GONE.TXT", "new").created.ok);
+  EXPECT_TRUE(fs::is_symlink(a / "ABS.TXT"));
+  EXPECT_EQ(slurp(root.path() / "SECRET.TXT"), "outside");
+  EXPECT_FALSE(fs::exists(root.path() / "MISSING.TXT"));
+}
+
 TEST_F(DosTest, NamesAreCreatedUpperCaseAndMatchExistingFilesInAnyCase) {
   EXPECT_TRUE(save("A:notes.txt", "new").closed.ok);
   put(a / "Lettre.txt", "old");

@@ -84,6 +84,20 @@ TEST(RandomKeys, SelectionWastebasketAndSearchCommands) {
   }
 }
 
+// Streams that often stop inside the wastebasket's view, where a key is
+// awaited under "-suite-": the line table must hold there too.
+constexpr const char* kWastebasketKeys[] = {"M", "{F5}", "{F4}", "{Enter}"};
+constexpr KeyMix kWastebasket{kWastebasketKeys, 1, 5};
+
+TEST(RandomKeys, TheWastebasketViewKeepsTheTableWhileItWaits) {
+  std::mt19937 rng(55);
+  for (int run = 0; run < 60; ++run) {
+    std::string script = randomScript(rng, 50 + int(rng() % 300), kWastebasket);
+    EditorRun editor(script);
+    ASSERT_EQ(checkInvariants(editor.c()), "") << script;
+  }
+}
+
 // The outline editor: titles typed, entries added and removed, levels
 // descended, climbed and left, bodies edited, the files menu opened, and
 // back in the document the outline menu's commands, new outlines and

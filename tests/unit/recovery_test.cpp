@@ -1,5 +1,6 @@
-// The host's recovery file: after a closed window or a signal the main text
-// is kept in a new RECUP file on drive A; other stops keep nothing.
+// The host's recovery file: after a closed window, a lost display or a
+// signal the main text is kept in a new RECUP file on drive A; other stops
+// keep nothing.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -29,6 +30,8 @@ TEST(Recovery, AClosedWindowOrASignalKeepsTheTextInANewFile) {
   recover(run, ExitReason::signal);
   EXPECT_EQ(run.driveA().read("recup1.txt"), "older");
   EXPECT_EQ(run.driveA().read("RECUP2.TXT"), "AB\rCD");
+  recover(run, ExitReason::displayLost);
+  EXPECT_EQ(run.driveA().read("RECUP3.TXT"), "AB\rCD");
 }
 
 TEST(Recovery, OtherStopsAndEmptyTextsKeepNothing) {

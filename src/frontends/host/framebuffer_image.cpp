@@ -1,7 +1,5 @@
 #include "frontends/host/framebuffer_image.h"
 
-#include "frontends/host/modules.h"
-
 uint32_t cgaColour(uint8_t index) {
   static const uint32_t kColours[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                         0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
@@ -25,16 +23,4 @@ std::vector<uint32_t> framebufferPixels(const Display& display) {
   for (int y = 0; y < Display::kPixelRows; ++y)
     for (int x = 0; x < width; ++x) pixels[size_t(y) * width + x] = pixelColour(display, display.pixel(x, y));
   return pixels;
-}
-
-bool writePng(const Display& display, const std::string& path, std::string& error) {
-  static const ImageModule* images = loadModule<ImageModule>("cairo", "almadrinImages", error);
-  if (!images) {
-    if (error.empty()) error = "PNG images cannot be written: the cairo module did not load";
-    return false;
-  }
-  std::vector<uint32_t> pixels = framebufferPixels(display);
-  if (images->writePng(pixels.data(), display.pixelWidth(), Display::kPixelRows, path.c_str())) return true;
-  error = "cannot write " + path;
-  return false;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontends/host/host_options.h"
+#include "frontends/host/stop_signals.h"
 #include "platform/machine.h"
 
 // What a front-end may show of the running program besides its screen.
@@ -15,6 +16,9 @@ struct ProgramView {
   std::string name;                            // "editeur"
   std::function<std::string()> documentTitle;  // UTF-8; empty while the document has no name
   const uint8_t* glyphs;                       // the table screen cells are read against
+  // The stop signals the host watches for the whole run: a front-end that
+  // blocks waiting for keys sets their wake-up and checks them in its waits.
+  StopSignals* stops;
 };
 
 class FrontEnd {
@@ -23,7 +27,8 @@ class FrontEnd {
   virtual Keyboard& keyboard() = 0;
   // Called once the machine exists: hook the speaker and the delays.
   virtual void attach(Machine&, const ProgramView&) {}
-  // Called when the program has stopped, before the host's own outputs.
+  // Called when the program has stopped and its text is kept, before the
+  // host's own outputs.
   virtual void finish(Machine&, const HostExit&) {}
 };
 

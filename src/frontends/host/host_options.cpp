@@ -59,6 +59,8 @@ bool apply(HostOptions& o, const std::string& name, const std::string& v, std::s
     o.exactAspect = v == "4:3";
   } else if (name == "--fullscreen") {
     o.fullscreen = true;
+  } else if (name == "--follow-links") {
+    o.followLinks = true;
   } else if (name == "--no-backup") {
     o.backups = false;
   } else {
@@ -123,6 +125,7 @@ std::string hostUsage(const std::string& program, bool takesDocument) {
          "  --printer=OUT.bin              write the bytes sent to the printer to a file\n"
          "  --glyphs=FILE                  offer a resident 2048-byte glyph table\n"
          "  --drive=X=FOLDER               drive X (A to F) is FOLDER; A is the working directory\n"
+         "  --follow-links                 let a drive's symbolic links lead out of its folder\n"
          "  --data-dir=FOLDER              the programs' own files are in FOLDER\n"
          "  --scale=fit|N                  window: fit, or N times 640x480\n"
          "  --aspect=4:3|square            window: the monitor's shape, or square pixels\n"

@@ -20,6 +20,7 @@ struct HostOptions {
   int scale = 0;            // window scale in whole multiples; 0 fills the window
   bool exactAspect = true;  // 4:3; false shows each pixel row twice
   bool fullscreen = false;
+  bool followLinks = false;  // drives may hold links to files outside their folders
   bool backups = true;  // saves keep the replaced file's previous version
   bool help = false;
   bool version = false;

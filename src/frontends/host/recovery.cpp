@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/settings.h"
+#include "frontends/host/crash_rescue.h"
 
 namespace fs = std::filesystem;
 
@@ -30,19 +31,32 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> mainText(Machine& machine, const Edition& edition) {
-  DataSpace& d = machine.data;
-  Settings s(d, *edition.layout, edition.memory.settings);
+TextPlace textPlace(const Edition& edition) {
+  DataSpace none;
+  Settings s(none, *edition.layout, edition.memory.settings);
+  return {{s.document().at(), s.savedDocument().at()}, edition.memory.textArea, edition.memory.textAreaSize};
+}
+
+bool mainTextBytes(const DataSpace& d, const TextPlace& place, Pos& from, uint32_t& size) {
   // The main text is the one in the text area: the working buffer, or the
   // saved copy while an outline or dictionary entry is open.
-  for (const TextBufferRef& doc : {s.document(), s.savedDocument()}) {
+  for (Pos words : place.documents) {
+    TextBufferRef doc(const_cast<DataSpace&>(d), words);
     Pos start = doc.start(), end = doc.end();
-    if (start != edition.memory.textArea || end <= start || end > start + edition.memory.textAreaSize) continue;
-    if (end - start <= 1) return std::nullopt;
-    const uint8_t* bytes = d.view(start, uint32_t(end - start - 1));
-    return std::string(reinterpret_cast<const char*>(bytes), size_t(end - start - 1));
+    if (start != place.textArea || end <= start || end > start + place.textAreaSize) continue;
+    if (end - start <= 1) return false;
+    from = start;
+    size = uint32_t(end - start - 1);
+    return true;
   }
-  return std::nullopt;
+  return false;
+}
+
+std::optional<std::string> mainText(Machine& machine, const Edition& edition) {
+  Pos from = 0;
+  uint32_t size = 0;
+  if (!mainTextBytes(machine.data, textPlace(edition), from, size)) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(machine.data.view(from, size)), size);
 }
 
 std::optional<fs::path> writeRecoveryFile(Dos& dos, const std::string& text, std::string& error) {
@@ -67,12 +81,17 @@ std::optional<fs::path> writeRecoveryFile(Dos& dos, const std::string& text, std
   return std::nullopt;
 }
 
+bool keepsText(const HostExit& exit) {
+  return exit.reason == ExitReason::windowClosed || exit.reason == ExitReason::displayLost ||
+         exit.reason == ExitReason::signal;
+}
+
 void recoverText(Machine& machine, const Edition& edition, const HostExit& exit, std::ostream& report) {
   // The engine that installed a critical-error handler has stopped.
   machine.dos.setCriticalErrorHandler({});
-  if (exit.reason != ExitReason::windowClosed && exit.reason != ExitReason::signal) return;
+  if (!keepsText(exit)) return;
   auto text = mainText(machine, edition);
-  if (!text) return;
+  if (!text || !claimTextKeeping()) return;
   std::string error;
   if (auto path = writeRecoveryFile(machine.dos, *text, error))
     report << edition.programName << ": the text was kept in " << path->filename().string() << " on drive A ("

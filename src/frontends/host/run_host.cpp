@@ -1,12 +1,17 @@
 #include "frontends/host/run_host.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 
 #include "convert/cp437.h"
+#include "frontends/host/crash_rescue.h"
 #include "frontends/host/document_argument.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
@@ -74,6 +79,25 @@ class MissingFiles {
   std::filesystem::path dataDirectory_;
   std::vector<std::string> names_;
 };
+
+// The keys of the front-end, after a look at the stop signals: a front-end
+// that reads no keyboard of its own (headless) stops at the next key too.
+class StoppableKeyboard : public Keyboard {
+ public:
+  StoppableKeyboard(Keyboard& keys, const StopSignals& stops) : keys_(keys), stops_(stops) {}
+  Keystroke readKeystroke() override {
+    stops_.stopIfReceived();
+    return keys_.readKeystroke();
+  }
+
+ private:
+  Keyboard& keys_;
+  const StopSignals& stops_;
+};
+
+// How long an engine may take after a stop signal to come back to a key or
+// a pause before it is taken to be stuck.
+constexpr std::chrono::seconds kStopGrace{5};
 
 // GLYPHES.TAB, the table that glyphor saves, in drive A's folder or else in
 // the data directories: offered as the resident table, as --glyphs=FILE is.
@@ -148,13 +172,18 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     return 2;
   }
   if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition);
+  // Before the front-end starts any thread, so that they all leave the
+  // stop signals to the watcher.
+  StopSignals stops;
   auto frontEnd = makeFrontEnd(*options, error);
   if (!frontEnd) {
     std::cerr << program.edition.programName << ": " << error << "\n";
     return 2;
   }
-  Machine machine(frontEnd->keyboard());
+  StoppableKeyboard keys(frontEnd->keyboard(), stops);
+  Machine machine(keys);
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
+  machine.dos.setFollowLinks(options->followLinks);
   machine.dos.setDataDirectories(dataDirectoriesFor(*options, program.edition));
   machine.dos.commandTail = document;
   // Said once the front-end has given the terminal back.
@@ -168,7 +197,15 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
     screenGlyphs = reinterpret_cast<const uint8_t*>(glyphs.data());
   }
-  frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs});
+  if (auto driveA = machine.dos.hostPath("A:RECUP.TXT"))
+    armRescue(machine.data, textPlace(program.edition), driveA->parent_path(), program.edition.programName);
+  stops.setRescue(
+      [](int signal) {
+        rescue();
+        _exit(128 + signal);
+      },
+      kStopGrace);
+  frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops});
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
     Context context(machine, program.edition);
@@ -176,10 +213,17 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   } catch (const HostExit& e) {
     exit = e;
   }
+  // The text is kept first, while the stop signals are still held, then
+  // the screen is put back.
+  stops.ended();
+  std::ostringstream kept;
+  recoverText(machine, program.edition, exit, kept);
   frontEnd->finish(machine, exit);
+  disarmRescue();
+  // Said once the front-end has given the terminal back.
+  std::cerr << kept.str();
   for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
   missing.tell(std::cerr);
-  recoverText(machine, program.edition, exit, std::cerr);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
     return 1;

@@ -1,6 +1,7 @@
 #include "frontends/sdl/sdl_front_end.h"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "frontends/sdl/key_events.h"
 #include "frontends/sdl/screen_fit.h"
 #include "frontends/sdl/window_icon.h"
+#include "frontends/sdl/x11_watch.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
 
  private:
   void pause(std::chrono::milliseconds duration);
+  void stopIfGone() const;
   void handle(const SDL_Event& event);
   void present();
   void showTitle();
@@ -44,7 +47,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   ScriptKeyboard script_;
   std::atomic<uint32_t> wakeEvent_{0};  // posted by the stop-signal watcher
   uint32_t quietEvent_ = 0;
-  std::optional<StopSignals> signals_;
+  StopSignals* stops_ = nullptr;
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -67,7 +70,7 @@ SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
       script_(std::move(script), nullptr) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
-  signals_.reset();
+  if (stops_) stops_->setWake(nullptr);
   beep_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -92,13 +95,6 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
-  // The watcher must exist before SDL starts its threads, so that they all
-  // leave the stop signals to it.
-  signals_.emplace([this] {
-    SDL_Event e{};
-    e.type = wakeEvent_;
-    if (e.type) SDL_PushEvent(&e);
-  });
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -134,6 +130,7 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, 160, 100);
   setWindowIcon(window_);
+  watchX11Window(window_);
   fullScreen_.emplace(window_);
   fullScreen_->set(fullscreen_);
   SDL_StartTextInput();
@@ -143,6 +140,12 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
 void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   view_ = view;
+  stops_ = view.stops;
+  stops_->setWake([this] {
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    if (e.type) SDL_PushEvent(&e);
+  });
   script_.attach(machine, view.glyphs);
   machine.speaker.onBeep = [this] { beep_->play(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
@@ -153,7 +156,7 @@ Keystroke SdlFrontEnd::readKeystroke() {
   Keystroke key;
   if (script_.next(key)) return key;
   for (;;) {
-    signals_->stopIfReceived();
+    stopIfGone();
     if (!keys_.empty()) {
       key = keys_.front();
       keys_.pop_front();
@@ -170,7 +173,7 @@ void SdlFrontEnd::pause(std::chrono::milliseconds duration) {
   if (duration.count() == 0) return;
   uint64_t end = SDL_GetTicks64() + uint64_t(duration.count());
   for (;;) {
-    signals_->stopIfReceived();
+    stopIfGone();
     present();
     uint64_t now = SDL_GetTicks64();
     if (now >= end) return;
@@ -186,6 +189,9 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostExit{ExitReason::windowClosed, 0};
       stale_ = true;
+      return;
+    case SDL_SYSWMEVENT:
+      takeX11Event(event);
       return;
     case SDL_RENDER_DEVICE_RESET:  // the texture went with the device
       SDL_DestroyTexture(texture_);
@@ -210,6 +216,11 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
     default:
       if (event.type == quietEvent_) beep_->closeIfQuiet();
   }
+}
+
+void SdlFrontEnd::stopIfGone() const {
+  stops_->stopIfReceived();
+  if (x11WindowGone()) throw HostExit{ExitReason::displayLost, 128 + SIGHUP};
 }
 
 void SdlFrontEnd::showTitle() {

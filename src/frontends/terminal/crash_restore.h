@@ -1,8 +1,7 @@
-// Puts the terminal back as it was found when the program dies of a crash
-// signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT): the handler writes
-// the reset strings prepared beforehand and restores the saved terminal
-// modes, with async-signal-safe calls only, then lets the signal take its
-// course.
+// Puts the terminal back as it was found when the run cannot end normally
+// (a crash signal, an engine stuck after a stop signal): the host's rescue
+// writes the reset strings prepared beforehand and restores the saved
+// terminal modes, with async-signal-safe calls only.
 #pragma once
 
 #include <termios.h>

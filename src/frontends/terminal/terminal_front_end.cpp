@@ -63,7 +63,7 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
 
   ScriptKeyboard script_;
   int wakePipe_[2] = {-1, -1};
-  std::optional<StopSignals> signals_;
+  StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
   std::optional<TerminalScreen> screen_;
   Machine* machine_ = nullptr;
@@ -83,7 +83,6 @@ bool TerminalFrontEnd::open(std::string& error) {
     error = std::string("cannot make a pipe: ") + std::strerror(errno);
     return false;
   }
-  signals_.emplace([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   termios original;
   tcgetattr(STDIN_FILENO, &original);
   terminal_ = newterm(nullptr, stdout, stdin);
@@ -112,13 +111,15 @@ void TerminalFrontEnd::close() {
     terminal_ = nullptr;
     disarmCrashRestore();
   }
-  signals_.reset();
+  if (stops_) stops_->setWake(nullptr);
   for (int& fd : wakePipe_)
     if (fd >= 0) ::close(fd), fd = -1;
 }
 
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
+  stops_ = view.stops;
+  stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs);
   script_.attach(machine, view.glyphs);
   machine.speaker.onBeep = [] { beep(); };
@@ -166,7 +167,7 @@ Keystroke TerminalFrontEnd::readKeystroke() {
   Keystroke scripted;
   if (script_.next(scripted)) return scripted;
   for (;;) {
-    signals_->stopIfReceived();
+    stops_->stopIfReceived();
     // Input curses already holds comes first: poll() does not see it.
     std::optional<Keystroke> key;
     if (readInput(key)) {
@@ -183,7 +184,7 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
   if (duration.count() == 0) return;
   auto end = std::chrono::steady_clock::now() + duration;
   for (;;) {
-    signals_->stopIfReceived();
+    stops_->stopIfReceived();
     screen_->draw(machine_->display, resized_);
     resized_ = false;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());

@@ -1,0 +1,32 @@
+// Any bytes as a printer font: read over the font area and a line holding
+// every byte value printed with it in special mode, on a machine kept from
+// one input to the next. Nothing is accessed outside the data space and
+// the bands sent are whole bit-image lines.
+#include "kept_machine.h"
+#include "print/graphic_line.h"
+#include "print/printer_font.h"
+#include "print/text_printing.h"
+#include "text/line_layout.h"
+#include "text/text_buffer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static KeptMachine kept;
+  kept.writeFile("FONTE.FON", data, size);
+  Context c(kept.fresh(), edition102());
+  openDocument(c);
+  for (int b = 0; b < 256; ++b) insertChar(c, uint8_t(b));
+  readPrinterFont(c, placeName(c, "A:FONTE.FON"));
+  setSpecialMode(c, true);
+  clearGraphicLine(c);
+  for (Pos p = c.doc().start(); p < c.doc().end(); p = Pos(p + 80)) printLine(c, p, 80);
+  setSpecialMode(c, false);
+  require(c.d.faults() == 0, "data space faults");
+  const std::vector<uint8_t>& out = c.m.printer.bytes;
+  for (size_t i = 0; i + 4 < out.size(); ++i) {
+    if (out[i] != 27 || out[i + 1] != '*') continue;
+    size_t columns = out[i + 3] | size_t(out[i + 4]) << 8;
+    require(i + 5 + columns <= out.size(), "a band cut short");
+    i += 4 + columns;
+  }
+  return 0;
+}

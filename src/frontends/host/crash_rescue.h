@@ -1,0 +1,32 @@
+// The last way out, for runs that cannot reach the host's normal end: a
+// crash signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), a display that
+// went away under the window system's feet, or an engine that does not
+// come back after a stop signal. The rescue puts the terminal back and
+// keeps the main text on drive A from the data space as it stands, with
+// async-signal-safe calls only. The text is kept once: by the normal end
+// or by the rescue, whichever claims it first.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class DataSpace;
+struct TextPlace;
+
+// Prepares the rescue of the text of `data` into drive A's folder and
+// installs the crash handlers, which rescue and let the signal take its
+// course; disarming puts the previous handlers back.
+void armRescue(const DataSpace& data, const TextPlace& place, const std::filesystem::path& driveA,
+               const std::string& programName);
+void disarmRescue();
+
+// A front-end that changes the terminal names how to put it back
+// (async-signal-safe); nullptr when there is nothing to do any more.
+void setTerminalRestore(void (*restore)());
+
+// Puts the terminal back and keeps the text unless it was already kept.
+void rescue();
+
+// True for the first caller only while the rescue is armed: that one keeps
+// the text.
+bool claimTextKeeping();

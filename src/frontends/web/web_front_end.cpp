@@ -1,0 +1,113 @@
+#include "frontends/web/web_front_end.h"
+
+#include <emscripten.h>
+
+#include <vector>
+
+#include "frontends/host/framebuffer_image.h"
+#include "frontends/host/real_time.h"
+
+namespace {
+
+// The page's side, in web/page/almadrin.js (Module.web).
+EM_JS(void, web_present, (const uint8_t* rgba, int width), {
+  Module.web.present(HEAPU8.slice(rgba, rgba + width * 200 * 4), width);
+});
+EM_JS(void, web_wait_input, (), { return Asyncify.handleSleep(wake => Module.web.waitInput(wake)); });
+// Fills fields (scan code, key code, modifiers, repeat) and text; gives the
+// event's kind, 0 when none is pending.
+EM_JS(int, web_next_event, (int* fields, char* text, int textSize), {
+  const e = Module.web.nextEvent();
+  if (!e) return 0;
+  HEAP32[fields >> 2] = e.scancode;
+  HEAP32[(fields >> 2) + 1] = e.sym;
+  HEAP32[(fields >> 2) + 2] = e.mods;
+  HEAP32[(fields >> 2) + 3] = e.repeat ? 1 : 0;
+  stringToUTF8(e.text || "", text, textSize);
+  return e.kind;
+});
+EM_JS(void, web_beep, (), { Module.web.beep(); });
+EM_JS(void, web_store, (), { return Asyncify.handleSleep(wake => Module.web.store(wake)); });
+EM_JS(void, web_print, (const uint8_t* bytes, int count), { Module.web.print(HEAPU8.slice(bytes, bytes + count)); });
+
+enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3 };
+enum ModifierBit { shiftBit = 1, ctrlBit = 2, leftAltBit = 4, numLockBit = 8 };
+
+uint16_t sdlModifiers(int bits) {
+  return uint16_t((bits & shiftBit ? KMOD_LSHIFT : 0) | (bits & ctrlBit ? KMOD_LCTRL : 0) |
+                  (bits & leftAltBit ? KMOD_LALT : 0) | (bits & numLockBit ? KMOD_NUM : 0));
+}
+
+}  // namespace
+
+void WebFrontEnd::attach(Machine& machine, const ProgramView&) {
+  machine_ = &machine;
+  machine.speaker.onBeep = [] { web_beep(); };
+  machine.delay.onWait = [this](BusyLoop loop, uint32_t count) {
+    auto duration = busyLoopDuration(loop, count);
+    if (duration.count() == 0) return;
+    present();
+    emscripten_sleep(unsigned(duration.count()));  // keys typed meanwhile wait in the page
+  };
+  // A save is in the browser's storage before the program goes on.
+  machine.dos.afterChange = [] { web_store(); };
+}
+
+void WebFrontEnd::finish(Machine&, const HostExit&) {
+  present();
+  handOverPrintJob();
+}
+
+Keystroke WebFrontEnd::readKeystroke() {
+  for (;;) {
+    takeEvents();
+    if (!keys_.empty()) {
+      Keystroke key = keys_.front();
+      keys_.pop_front();
+      return key;
+    }
+    present();
+    handOverPrintJob();
+    web_wait_input();
+  }
+}
+
+void WebFrontEnd::takeEvents() {
+  int fields[4];
+  SDL_Event event{};
+  while (int kind = web_next_event(fields, event.text.text, sizeof event.text.text)) {
+    if (kind == textInput) {
+      event.type = SDL_TEXTINPUT;
+    } else {
+      event.type = kind == keyDown ? SDL_KEYDOWN : SDL_KEYUP;
+      event.key.keysym.scancode = SDL_Scancode(fields[0]);
+      event.key.keysym.sym = SDL_Keycode(fields[1]);
+      event.key.keysym.mod = sdlModifiers(fields[2]);
+      event.key.repeat = uint8_t(fields[3]);
+    }
+    keyEvents_.take(event, keys_);
+    event = SDL_Event{};
+  }
+}
+
+void WebFrontEnd::present() {
+  const Display& display = machine_->display;
+  if (display.version() == shownVersion_) return;
+  shownVersion_ = display.version();
+  std::vector<uint32_t> pixels = framebufferPixels(display);
+  std::vector<uint8_t> rgba(pixels.size() * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    rgba[4 * i] = uint8_t(pixels[i] >> 16);
+    rgba[4 * i + 1] = uint8_t(pixels[i] >> 8);
+    rgba[4 * i + 2] = uint8_t(pixels[i]);
+    rgba[4 * i + 3] = 255;
+  }
+  web_present(rgba.data(), display.pixelWidth());
+}
+
+void WebFrontEnd::handOverPrintJob() {
+  auto& bytes = machine_->printer.bytes;
+  if (bytes.empty()) return;
+  web_print(bytes.data(), int(bytes.size()));
+  bytes.clear();
+}

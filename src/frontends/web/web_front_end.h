@@ -1,0 +1,32 @@
+// The browser edition's front-end. The page (web/page/almadrin.js) shows
+// the screen on a canvas, gathers the keyboard's events, plays the beep,
+// keeps drive A in the browser's storage and turns print jobs into PDFs;
+// this side gives them to the machine. The engine's blocking key read waits
+// through Asyncify: the program's stack is set aside while the page runs,
+// and taken up again when a key arrives.
+#pragma once
+
+#include <deque>
+
+#include "frontends/host/front_end.h"
+#include "frontends/sdl/key_events.h"
+
+class WebFrontEnd : public FrontEnd, private Keyboard {
+ public:
+  Keyboard& keyboard() override { return *this; }
+  void attach(Machine& machine, const ProgramView& view) override;
+  void finish(Machine& machine, const HostExit& exit) override;
+
+ private:
+  Keystroke readKeystroke() override;
+  // Moves the page's pending events into keys_.
+  void takeEvents();
+  void present();
+  // Hands what was printed since the last key read to the page as one job.
+  void handOverPrintJob();
+
+  Machine* machine_ = nullptr;
+  KeyEvents keyEvents_;
+  std::deque<Keystroke> keys_;
+  uint32_t shownVersion_ = ~0u;
+};

@@ -1,0 +1,81 @@
+// The browser edition's entry points, called by the page: run one of the
+// three programs until it ends, and map a host file name onto drive A.
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/startup.h"
+#include "frontends/host/run_host.h"
+#include "frontends/web/web_front_end.h"
+#include "platform/rom_font.h"
+#include "utilities/run_utilities.h"
+
+namespace {
+
+constexpr const char* kDriveA = "/drive_a";
+constexpr const char* kDataDirectory = "/data";
+
+const Program* programNamed(const std::string& name) {
+  static const Program kPrograms[] = {{edition102(), [](Context& c) { startEditor(c); }},
+                                      {edition101(), [](Context& c) { startEditor(c); }},
+                                      {editionUtilities(), [](Context& c) { startUtilities(c); }}};
+  for (const Program& p : kPrograms)
+    if (name == p.edition.programName) return &p;
+  return nullptr;
+}
+
+}  // namespace
+
+// Runs the program of that name; gives its exit code, or -1 for an unknown
+// name. Returns only once the program has ended (Asyncify makes the call a
+// promise for the page).
+extern "C" EMSCRIPTEN_KEEPALIVE int almadrin_run(const char* name) {
+  const Program* program = programNamed(name);
+  if (!program) return -1;
+  // Emscripten's file mask starts as 0777, which would leave every file the
+  // program creates unreadable; a host's usual one is 022.
+  ::umask(022);
+  WebFrontEnd frontEnd;
+  auto machine = std::make_unique<Machine>(frontEnd.keyboard());
+  machine->dos.mapDrive('A', kDriveA);
+  // The programs' own files, as in the host's data directory: the folder
+  // of the edition first.
+  std::filesystem::path data = kDataDirectory;
+  machine->dos.setDataDirectories({data / program->edition.programName, data});
+  frontEnd.attach(*machine, {program->edition.programName, {}, kRomFont});
+  HostExit exit{ExitReason::programExit, 0};
+  try {
+    Context context(*machine, program->edition);
+    program->start(context);
+  } catch (const HostExit& e) {
+    exit = e;
+  }
+  frontEnd.finish(*machine, exit);
+  return exit.code;
+}
+
+// The name an uploaded host file takes on drive A, written to out (13
+// bytes): the host mapping's own upper-case 8.3 name. Empty when the host
+// name is no DOS name (too long, a second dot, a device, a forbidden byte).
+extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_drive_name(const char* hostName, char* out) {
+  out[0] = 0;
+  DataSpace data;
+  PrinterPort printer;
+  Dos dos(data, printer);
+  dos.mapDrive('A', kDriveA);
+  auto path = dos.hostPath(std::string("A:") + hostName);
+  if (!path) return;
+  // The entry already there under that name, in whatever case, is the one
+  // replaced; a name that DOS would cut short is refused.
+  std::string name = path->filename().string();
+  auto upper = [](std::string s) {
+    for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  if (upper(name) != upper(hostName) || name.size() > 12) return;
+  std::memcpy(out, name.c_str(), name.size() + 1);
+}

@@ -1,0 +1,189 @@
+// The browser edition in the system's chromium: the three programs start,
+// typed keys give the same screen as the headless program given the same
+// key script, a saved text survives a reload, uploads and the drive's zip,
+// print jobs as PDFs.
+//   DIST      the built page (web/build.sh)
+//   PROGRAMS  the folder of the host's editeur, editeur101 and utilitaires
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { closeChromium, headlessRun, idle, launchChromium, openPage, screenDifference, serveFolder, typeScript }
+  from "./browser.mjs";
+
+const DIST = path.resolve(process.env.DIST);
+const PROGRAMS = path.resolve(process.env.PROGRAMS);
+let browser, server;
+
+before(async () => {
+  browser = await launchChromium();
+  server = await serveFolder(DIST);
+});
+after(async () => {
+  await closeChromium(browser);
+  server.close();
+});
+
+function emptyFolder() { return fs.mkdtempSync(path.join(os.tmpdir(), "almadrin-drive-")); }
+
+// Each program in a fresh profile's page, its screen after the script
+// compared with the headless program's after the same script.
+async function sameScreenAsHeadless(program, script) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, `${server.url}?program=${program}`);
+    await typeScript(page, script);
+    const { shot } = headlessRun(PROGRAMS, program, script, emptyFolder());
+    const difference = await screenDifference(page, shot);
+    assert.deepEqual(page.errors, []);
+    return difference;
+  } finally {
+    await context.close();
+  }
+}
+
+describe("the screen is the headless program's for the same keys", () => {
+  const cases = [
+    ["editeur", ""],
+    ["editeur101", ""],
+    ["utilitaires", ""],
+    ["editeur", "Texte tapé à l'écran, été, ça, où{Enter}fenêtre, château{Enter}{Alt-130}{Alt-133}"],
+    ["editeur", "Une ligne{Enter}{Up}{End}{F1}{Down}"],
+    ["editeur", "mot{^A}{Home}{Del}{F5}"],
+    ["editeur101", "Première{Enter}{F6}{Down}"],
+    ["utilitaires", "{Down}{Down}{Enter}"],
+  ];
+  for (const [program, script] of cases) {
+    test(`${program}: ${script || "(start)"}`, async () => {
+      const difference = await sameScreenAsHeadless(program, script);
+      assert.equal(difference.differing, 0, JSON.stringify(difference));
+    });
+  }
+});
+
+test("the screen is shown at 4:3, crisp, and the start pause lasts", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 900 });
+  const started = Date.now();
+  await page.goto(`${server.url}?program=editeur`);
+  await idle(page);
+  assert.ok(Date.now() - started >= 1400, "the start-up pause lasts about a second and a half");
+  const shape = await page.evaluate(() => {
+    const c = document.getElementById("screen");
+    return { width: c.clientWidth, height: c.clientHeight, first: window.almadrin.firstScreenMs };
+  });
+  assert.ok(Math.abs(shape.width * 3 - shape.height * 4) <= 4, JSON.stringify(shape));
+  await context.close();
+});
+
+test("once loaded, the page works offline", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.goto(`${server.url}?program=utilitaires`);
+    await idle(page);
+    const { shot } = headlessRun(PROGRAMS, "utilitaires", "", emptyFolder());
+    assert.equal((await screenDifference(page, shot)).differing, 0);
+  } finally {
+    await context.close();
+  }
+});
+
+// The save command of editeur, then the same file loaded back.
+const SAVE = "Lettre gardée{F6}{Down}{Down}{Down}{Enter}LETTRE{Enter}";
+const LOAD = "{F6}{Down}{Down}{Enter}{Enter}";
+
+test("a saved text survives a reload and loads again", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    let page = await openPage(context, `${server.url}?program=editeur`);
+    await typeScript(page, SAVE);
+    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["LETTRE.TXT"]);
+    const saved = await page.evaluate(() => Array.from(FS.readFile("/drive_a/LETTRE.TXT")));
+    const folder = emptyFolder();
+    headlessRun(PROGRAMS, "editeur", SAVE, folder);
+    assert.deepEqual(Buffer.from(saved), fs.readFileSync(path.join(folder, "LETTRE.TXT")));
+
+    await page.reload();
+    await idle(page);
+    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["LETTRE.TXT"]);
+    await typeScript(page, LOAD);
+    const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, folder);
+    const difference = await screenDifference(page, shot);
+    assert.equal(difference.differing, 0, JSON.stringify(difference));
+  } finally {
+    await context.close();
+  }
+});
+
+test("uploads take the host mapping's names; the drive comes back as a zip", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, server.url);
+    const folder = emptyFolder();
+    fs.writeFileSync(path.join(folder, "note.txt"), "Bonjour\r\n");
+    fs.writeFileSync(path.join(folder, "beaucoup trop long.txt"), "x");
+    const input = await page.$("#upload");
+    await input.uploadFile(path.join(folder, "note.txt"), path.join(folder, "beaucoup trop long.txt"));
+    await page.waitForFunction(() => document.getElementById("status").textContent.includes("refusés"));
+    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["NOTE.TXT"]);
+
+    const zip = Buffer.from(await page.evaluate(() => Array.from(window.almadrin.driveZip())));
+    const zipPath = path.join(folder, "a.zip");
+    fs.writeFileSync(zipPath, zip);
+    const listing = execFileSync("python3", ["-c", `import zipfile, sys
+z = zipfile.ZipFile(sys.argv[1])
+assert z.testzip() is None
+print(z.namelist(), z.read("NOTE.TXT"))`, zipPath]).toString();
+    assert.equal(listing.trim(), "['NOTE.TXT'] b'Bonjour\\r\\n'");
+
+    // Still there for the program after a reload.
+    await page.goto(`${server.url}?program=editeur`);
+    await idle(page);
+    await typeScript(page, LOAD);
+    const reference = emptyFolder();
+    fs.copyFileSync(path.join(folder, "note.txt"), path.join(reference, "NOTE.TXT"));
+    const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, reference);
+    assert.equal((await screenDifference(page, shot)).differing, 0);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a print job becomes a PDF of the printer's bytes", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, `${server.url}?program=editeur`);
+    const script = "ligne 1{Enter}ligne 2{F7}{Down}{Enter}";
+    await typeScript(page, script);
+    await page.waitForFunction(() => window.almadrin.printouts.length === 1);
+    const job = await page.evaluate(() => {
+      const p = window.almadrin.printouts[0];
+      return { bytes: Array.from(p.bytes), pdf: Array.from(p.pdf), pages: p.pages };
+    });
+    const { printer } = headlessRun(PROGRAMS, "editeur", script, emptyFolder());
+    assert.deepEqual(Buffer.from(job.bytes), fs.readFileSync(printer));
+    const pdfPath = path.join(emptyFolder(), "job.pdf");
+    fs.writeFileSync(pdfPath, Buffer.from(job.pdf));
+    const info = execFileSync("pdfinfo", [pdfPath]).toString();
+    assert.match(info, /Pages:\s+1\b/);
+    assert.match(info, /Page size:\s+612 x 792 pts/);
+    assert.equal(job.pages, 1);
+    // Ink on the first lines, none on the lower half of the sheet.
+    const pgm = execFileSync("pdftoppm", ["-gray", "-r", "72", "-singlefile", pdfPath]);
+    const header = pgm.toString("latin1", 0, 20).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+    const [width, height] = [Number(header[1]), Number(header[2])];
+    const pixels = pgm.subarray(header[0].length);
+    const inked = (from, to) => pixels.subarray(from * width, to * width).filter((v) => v < 160).length;
+    assert.ok(inked(18, 50) > 50, "the two lines are printed at the top");
+    assert.equal(inked(height / 2, height), 0);
+  } finally {
+    await context.close();
+  }
+});

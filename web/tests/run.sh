@@ -1,0 +1,16 @@
+#!/bin/sh
+# Runs the browser tests on a built page.
+# Usage: web/tests/run.sh DIST_DIR PROGRAMS_DIR
+# Exits 77 (a skip for ctest), saying why, when chromium cannot start here.
+set -eu
+WEB=$(cd "$(dirname "$0")/.." && pwd)
+export DIST=$(realpath "$1") PROGRAMS=$(realpath "$2")
+if [ ! -d "$WEB/node_modules/puppeteer-core" ]; then
+  echo "puppeteer-core is not installed: run tools/setup.sh (npm ci in web/)" >&2
+  exit 1
+fi
+if ! node "$WEB/tests/chromium_starts.mjs"; then
+  echo "SKIPPED: chromium cannot start on this machine; the browser tests did not run" >&2
+  exit 77
+fi
+exec node --test --test-concurrency=1 "$WEB/tests/browser.test.mjs"
