@@ -1,13 +1,17 @@
 // Any bytes as the dictionary, the help file and an outline file: browsed
 // with F8 and F9 and the keystrokes they give, and loaded by the outline
-// editor's files menu and edited there with the same keystrokes, on a
-// machine kept from one input to the next. The invariants hold whenever a
+// editor's files menu and edited there with the same keystrokes, and as a
+// dictionary and a help file loaded by the files menu of utilitaires' tree
+// editor and edited there with them too, on a machine kept from one input
+// to the next. The invariants hold whenever a
 // key is read and the tree images stay sound.
 //
 // Input: two bytes giving the file's length, the file, then the keys.
 #include "app/startup.h"
 #include "kept_machine.h"
 #include "support/tree_invariants.h"
+#include "utilities/edited_tree.h"
+#include "utilities/run_utilities.h"
 
 namespace {
 
@@ -31,6 +35,20 @@ void run(KeptMachine& kept, std::vector<Keystroke> keys) {
   checkTrees(c, "end");
 }
 
+// The main menu's help or dictionary editor, whose files menu loads the file.
+void editInUtilities(KeptMachine& kept, bool dictionary, std::vector<Keystroke> keys) {
+  Context c(kept.fresh(), editionUtilities());
+  kept.keys().set(std::move(keys));
+  kept.keys().beforeKey = [] {};
+  runUntilKeysEnd(c, startUtilities);
+  require(c.d.faults() == 0, "utilitaires: data space faults");
+  // Inside a group the words' counts are settled only when it is left, and
+  // inside a text its body is open: the image is whole at the first level.
+  if (c.s.textWindow().column() > 1) return;
+  std::string broken = checkTreeImage(TreeImage(c, editedTree(c)));
+  require(broken.empty(), std::string(dictionary ? "dictionary editor: " : "help editor: ") + broken);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,5 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<Keystroke> outline = keystrokesOf("{F10}{Up}{Enter}{F6}{Down}{Down}{Enter}{Enter}");
   outline.insert(outline.end(), keys.begin(), keys.end());
   run(kept, outline);
+  for (bool dictionary : {true, false}) {
+    // LEXIQUE.DIC or SECOURS.AID, the first file of its kind on the drive.
+    std::vector<Keystroke> edit = keystrokesOf(std::string(dictionary ? "{Down}" : "") + "{Enter}{F6}{Down}{Down}{Enter}{Enter}");
+    edit.insert(edit.end(), keys.begin(), keys.end());
+    editInUtilities(kept, dictionary, edit);
+  }
   return 0;
 }

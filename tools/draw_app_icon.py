@@ -16,7 +16,7 @@ import sys
 
 import math
 
-from draw_images import Canvas, scaled, sheet, write_pbm, write_png
+from draw_images import Canvas, command_line, scaled, sheet, write_pbm, write_png
 
 SIZES = (16, 32, 48, 64)
 
@@ -77,13 +77,7 @@ def feather(c, nib, tip, width, notches):
 
 
 def main():
-    args = sys.argv[1:]
-    png = None
-    if "--preview" in args:
-        i = args.index("--preview")
-        png = args[i + 1]
-        del args[i:i + 2]
-    outdir = args[0] if args else "data/images"
+    outdir, png = command_line(sys.argv[1:])
     icons = [app_icon(s) for s in SIZES]
     for s, ic in zip(SIZES, icons):
         write_pbm(os.path.join(outdir, f"almadrin{s}.pbm"), ic)

@@ -960,14 +960,20 @@ def preview(prefix, icons, accueil, accueil101, accueilu):
     write_png(prefix + "-icons.png", sheet(blocks, 5))
 
 
-def main():
-    args = sys.argv[1:]
+def command_line(argv):
+    """[OUTDIR] [--preview PREFIX] as (OUTDIR, PREFIX or None); OUTDIR
+    defaults to data/images."""
+    args = list(argv)
     png = None
     if "--preview" in args:
         i = args.index("--preview")
         png = args[i + 1]
         del args[i:i + 2]
-    outdir = args[0] if args else "data/images"
+    return (args[0] if args else "data/images"), png
+
+
+def main():
+    outdir, png = command_line(sys.argv[1:])
     icons, accueil, accueilu = draw_icons(), draw_accueil(), draw_accueilu()
     accueil101 = draw_accueil101()
     write_pbm(os.path.join(outdir, "icones.pbm"), icons)

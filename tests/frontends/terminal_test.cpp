@@ -1,6 +1,7 @@
 // Drives editeur in a terminal under tmux: what the pane shows against the
-// headless screen of the same keys (characters and reverse video), a
-// terminal too small for the screen, the terminal put back after stop and
+// headless screen of the same keys (characters and reverse video), the icon
+// bar as a row of labels in short terminals, a terminal too small for the
+// screen, the terminal put back after stop and
 // crash signals, and the CPU a program waiting for a key uses. Skipped
 // where tmux is missing.
 #include <gtest/gtest.h>
@@ -27,12 +28,12 @@ class Terminal : public testing::Test {
   // A pane of that size running editeur in the terminal; the shell notes
   // the program's process id, its exit status and the terminal's modes
   // before and after it.
-  void start(int columns, int rows) {
+  void start(int columns, int rows, const std::string& options = "") {
     std::string editeur;
     for (const std::string& a : editeurArguments(work_)) editeur += shellQuote(a) + " ";
     std::string dir = shellQuote(work_.path().string());
     std::string command = "cd " + dir + " && stty -g > modes-before; sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' " +
-                          editeur + "--front=terminal; echo $? > status; stty -g > modes-after; sleep 600";
+                          editeur + "--front=terminal " + options + "; echo $? > status; stty -g > modes-after; sleep 600";
     tmux_ = std::make_unique<TmuxSession>(command, columns, rows);
     ASSERT_TRUE(tmux_->started());
     ASSERT_TRUE(eventually([&] { return !work_.read("pid").empty(); }, seconds(10)));
@@ -80,6 +81,23 @@ class Terminal : public testing::Test {
     return work_.read("status");
   }
 
+  // Waits until one of the pane's rows is `row`.
+  bool paneShowsRow(const std::string& row) {
+    return eventually(
+        [&] {
+          auto rows = tmux_->text();
+          return std::find(rows.begin(), rows.end(), row) != rows.end();
+        },
+        seconds(10));
+  }
+
+  // Ends a program started for one case of several, by a stop signal.
+  void stop() {
+    kill(pid_, SIGTERM);
+    EXPECT_EQ(status(), "143\n");
+    for (const char* f : {"pid", "status"}) std::filesystem::remove(work_.path() / f);
+  }
+
   TempFolder work_;
   std::unique_ptr<TmuxSession> tmux_;
   int pid_ = -1;
@@ -100,16 +118,87 @@ TEST_F(Terminal, ShowsWhatTheKeysTypedAsTheHeadlessScreen) {
 
 TEST_F(Terminal, TooSmallTerminalSaysSoUntilResized) {
   start(60, 20);
-  ASSERT_TRUE(eventually(
-      [&] {
-        auto rows = tmux_->text();
-        return std::find(rows.begin(), rows.end(), "The screen needs 80 x 25 characters;") != rows.end();
-      },
-      seconds(10)));
+  ASSERT_TRUE(paneShowsRow("The screen needs 80 x 22 characters;"));
   // Keys typed meanwhile are not taken: the screen cannot be seen.
   tmux_->sendKeys({"xyz"}, true);
   tmux_->resize(80, 25);
   expectPaneShows("");
+}
+
+// The pane's text in reverse video on one row, each run of it as a word.
+std::vector<std::string> reversedOn(const std::vector<std::vector<PaneCell>>& cells, int row) {
+  std::vector<std::string> runs;
+  bool inRun = false;
+  for (const PaneCell& cell : row < int(cells.size()) ? cells[size_t(row)] : std::vector<PaneCell>{}) {
+    if (cell.reverse && !inRun) runs.emplace_back();
+    if (cell.reverse) runs.back() += cell.character;
+    inRun = cell.reverse;
+  }
+  return runs;
+}
+
+std::string trimmed(const std::string& s) {
+  size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Typing text and opening F6 in terminals of 22 to 25 rows: the screen's
+// rows 0-20 stay as they are, centred, and the icon bar is one row of
+// labels under them with the files key in reverse video.
+TEST_F(Terminal, ShortTerminalShowsTheIconBarAsLabels) {
+  struct {
+    int rows;
+    const char* options;
+    int top;
+  } cases[] = {{24, "", 1}, {22, "", 0}, {25, "--bar=labels", 1}};
+  const std::string labels = "1Page 2Cherche 3Sélect 4Corbeil 5Centre 6Fichier 7Impr 8Dico 9Aide 10Plan";
+  const std::string keys = "Bonjour, voici un texte de l'été.{Enter}Deuxième ligne{F6}";
+  HeadlessScreen headless = runHeadless(keys);
+  std::vector<std::string> expected = headless.rows(), marks = headless.marks();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows " + c.options);
+    start(80, c.rows, c.options);
+    // Past the start-up picture, on the editing screen.
+    ASSERT_TRUE(eventually([&] { return trimmed(tmux_->text().at(size_t(c.top + 21))) == labels; }, seconds(15)))
+        << testing::PrintToString(tmux_->text());
+    tmux_->sendKeys({"Bonjour, voici un texte de l'été."}, true);
+    tmux_->sendKeys({"Enter"});
+    tmux_->sendKeys({"Deuxième ligne"}, true);
+    tmux_->sendKeys({"F6"});
+    auto sameRows = [&](const std::vector<std::string>& shown) {
+      for (int r = 0; r < 21; ++r) {
+        std::vector<char32_t> want = decodeUtf8(expected[size_t(r)]);
+        std::vector<char32_t> got = c.top + r < int(shown.size()) ? decodeUtf8(shown[size_t(c.top + r)]) : std::vector<char32_t>{};
+        for (size_t col = 0; col < want.size(); ++col)
+          if (marks[size_t(r)][col] != 'P' && (col < got.size() ? got[col] : U' ') != want[col]) return false;
+      }
+      return true;
+    };
+    std::vector<std::string> shown;
+    ASSERT_TRUE(eventually([&] { return sameRows(shown = tmux_->text()) && !reversedOn(tmux_->cells(), c.top + 21).empty(); },
+                           seconds(15)))
+        << testing::PrintToString(shown);
+    EXPECT_EQ(trimmed(shown.at(size_t(c.top + 21))), labels);
+    EXPECT_EQ(reversedOn(tmux_->cells(), c.top + 21), std::vector<std::string>{"6Fichier"});
+    stop();
+  }
+}
+
+// Below 22 rows, or below 25 with the icons asked for, the terminal is too
+// small.
+TEST_F(Terminal, TooFewRowsForTheLabelsOrTheIcons) {
+  struct {
+    int rows;
+    const char* options;
+    const char* message;
+  } cases[] = {{21, "", "The screen needs 80 x 22 characters;"},
+               {24, "--bar=icons", "The screen needs 80 x 25 characters;"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows " + c.options);
+    start(80, c.rows, c.options);
+    EXPECT_TRUE(paneShowsRow(c.message)) << testing::PrintToString(tmux_->text());
+    stop();
+  }
 }
 
 TEST_F(Terminal, SignalsPutTheTerminalBack) {

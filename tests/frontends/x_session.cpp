@@ -8,6 +8,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "frontends/sdl/full_screen.h"
+
 bool writeImage(const WindowImage& image, const std::string& path) {
   if (image.width == 0) return false;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
@@ -114,19 +116,7 @@ WindowImage XSession::icon(unsigned long window) {
   return image;
 }
 
-bool XSession::managed() {
-  Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;
-  Atom type;
-  int format;
-  unsigned long count = 0, after;
-  unsigned char* data = nullptr;
-  bool found = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type, &format,
-                                  &count, &after, &data) == Success &&
-               data && count == 1;
-  if (data) XFree(data);
-  return found;
-}
+bool XSession::managed() { return windowManagerRuns(display_); }
 
 namespace {
 

@@ -254,6 +254,28 @@ TEST(TreeEditor, SavedFilesLoadBackAndNameTheRoot) {
   EXPECT_EQ(help.run.driveA().read("SOS.AID").substr(12, 9), std::string("SOS    \0\0", 9));
 }
 
+TEST(TreeEditor, F2FindsAWordOfTheLevel) {
+  const std::string list = kDictionary + "CHAT{Enter}LOUP{Enter}ZEBU";
+  Edit prompt(list + "{F2}");
+  EXPECT_NE(prompt.run.row(4).find("QUEL MOT ?"), std::string::npos) << prompt.run.screen();
+  Edit found(list + "{F2}lo{Enter}");
+  LevelView v(found.run.c());
+  EXPECT_EQ(titleOf(found.tree(), v.current()), "LOUP");
+  EXPECT_EQ(cells(found.run.row(kFirstRow), 4, 4), "LOUP") << "the found word on the first row";
+  Edit missing(list + "{F2}x{Enter}");
+  EXPECT_EQ(missing.message(), padded("CE MOT N'EXISTE PAS", 34));
+}
+
+TEST(TreeEditor, TheCatalogueListsTheFilesOfTheMode) {
+  std::map<std::string, std::string> files = {{"MOTS.DIC", ""}, {"SOS.AID", ""}, {"TEXTE.TXT", ""}};
+  Edit words(kDictionary + "{F6}{Down}{Enter}", withFiles(files));
+  EXPECT_EQ(cells(words.run.row(4), 2, 30), "│ ► MOTS                     │");
+  EXPECT_EQ(cells(words.run.row(5), 2, 2), "└─") << "one file listed";
+  Edit topics(kHelp + "{F6}{Down}{Enter}", withFiles(files));
+  EXPECT_EQ(cells(topics.run.row(4), 2, 30), "│ ► SOS                      │");
+  EXPECT_EQ(cells(topics.run.row(5), 2, 2), "└─");
+}
+
 // Bytes of a file that is cut short, points outside the pool, loops, or
 // has overlapping runs and texts: loaded and edited without a fault.
 TEST(TreeEditor, DamagedFilesLoadSafely) {

@@ -19,6 +19,7 @@ struct ProgramView {
   // The stop signals the host watches for the whole run: a front-end that
   // blocks waiting for keys sets their wake-up and checks them in its waits.
   StopSignals* stops;
+  const uint8_t* icons = nullptr;  // the icon area: 15 images of 128 bytes
 };
 
 class FrontEnd {

@@ -8,7 +8,7 @@ namespace {
 // The options that take a value, given as --name=VALUE or --name VALUE.
 bool takesValue(const std::string& name) {
   for (const char* valued : {"--front", "--keys", "--screen", "--shot", "--glyphs", "--printer", "--drive", "--data-dir",
-                             "--scale", "--aspect"})
+                             "--scale", "--aspect", "--bar"})
     if (name == valued) return true;
   return false;
 }
@@ -57,6 +57,9 @@ bool apply(HostOptions& o, const std::string& name, const std::string& v, std::s
     if (v != "4:3" && v != "square")
       return bad(error, "--aspect wants 4:3 (the default) or square (each pixel row shown twice), not '" + v + "'");
     o.exactAspect = v == "4:3";
+  } else if (name == "--bar") {
+    if (v != "labels" && v != "icons") return bad(error, "--bar wants labels or icons, not '" + v + "'");
+    o.bar = v;
   } else if (name == "--fullscreen") {
     o.fullscreen = true;
   } else if (name == "--follow-links") {
@@ -130,6 +133,7 @@ std::string hostUsage(const std::string& program, bool takesDocument) {
          "  --scale=fit|N                  window: fit, or N times 640x480\n"
          "  --aspect=4:3|square            window: the monitor's shape, or square pixels\n"
          "  --fullscreen                   window: start full screen (F11 toggles)\n"
+         "  --bar=labels|icons             terminal: the icon bar as labelled keys, or as icons\n"
          "  --no-backup                    saves keep no backup of the file they replace\n"
          "  --help, --version              this text; the version\n"
          "\n"

@@ -21,6 +21,7 @@ struct HostOptions {
   bool exactAspect = true;  // 4:3; false shows each pixel row twice
   bool fullscreen = false;
   bool followLinks = false;  // drives may hold links to files outside their folders
+  std::string bar;  // terminal: "labels", "icons", or empty for labels below 25 rows
   bool backups = true;  // saves keep the replaced file's previous version
   bool help = false;
   bool version = false;

@@ -205,7 +205,8 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
         _exit(128 + signal);
       },
       kStopGrace);
-  frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops});
+  frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
     Context context(machine, program.edition);

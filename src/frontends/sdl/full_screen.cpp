@@ -4,16 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-namespace {
-
-// Whether a window manager runs: on X, one that follows the desktop
-// conventions names its check window on the root window. Other window
-// systems always have one.
-bool hasWindowManager(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-  ::Display* display = info.info.x11.display;
+bool windowManagerRuns(::Display* display) {
   Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return false;
   Atom type;
@@ -25,6 +16,16 @@ bool hasWindowManager(SDL_Window* window) {
                data && count == 1;
   if (data) XFree(data);
   return found;
+}
+
+namespace {
+
+// Other window systems than X always have a window manager.
+bool hasWindowManager(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  return windowManagerRuns(info.info.x11.display);
 }
 
 }  // namespace

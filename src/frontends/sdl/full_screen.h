@@ -7,6 +7,12 @@
 
 #include <SDL2/SDL_video.h>
 
+struct _XDisplay;
+
+// Whether a window manager runs on an X display: one that follows the
+// desktop conventions names its check window on the root window.
+bool windowManagerRuns(_XDisplay* display);
+
 class FullScreen {
  public:
   explicit FullScreen(SDL_Window* window);

@@ -43,7 +43,7 @@ std::string resetSequence() {
 
 class TerminalFrontEnd : public FrontEnd, public Keyboard {
  public:
-  explicit TerminalFrontEnd(KeyScript script) : script_(std::move(script), nullptr) {}
+  TerminalFrontEnd(KeyScript script, TerminalScreen::Bar bar) : script_(std::move(script), nullptr), bar_(bar) {}
   ~TerminalFrontEnd() override { close(); }
   bool open(std::string& error);
 
@@ -62,6 +62,7 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void close();
 
   ScriptKeyboard script_;
+  TerminalScreen::Bar bar_;
   int wakePipe_[2] = {-1, -1};
   StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
@@ -120,7 +121,7 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   stops_ = view.stops;
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
-  screen_.emplace(view.glyphs);
+  screen_.emplace(view.glyphs, view.icons, bar_);
   script_.attach(machine, view.glyphs);
   machine.speaker.onBeep = [] { beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
@@ -200,7 +201,10 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
 std::unique_ptr<FrontEnd> makeTerminalFrontEnd(const HostOptions& options, std::string& error) {
   KeyScript script;
   if (!loadKeyScript(options, script, error)) return nullptr;
-  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script));
+  TerminalScreen::Bar bar = options.bar == "labels"  ? TerminalScreen::Bar::labels
+                            : options.bar == "icons" ? TerminalScreen::Bar::icons
+                                                     : TerminalScreen::Bar::automatic;
+  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script), bar);
   if (!frontEnd->open(error)) return nullptr;
   return frontEnd;
 }

@@ -31,7 +31,12 @@ uint8_t cellForeground(const Display& display, int column, int row) {
 
 }  // namespace
 
-TerminalScreen::TerminalScreen(const uint8_t* glyphs) : reader_(glyphs) {}
+namespace {
+constexpr int kBarRow = 21;  // the first of the icon bar's rows
+}  // namespace
+
+TerminalScreen::TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar)
+    : reader_(glyphs), icons_(icons), bar_(bar) {}
 
 int TerminalScreen::colourAttributes(uint8_t fg, uint8_t bg) {
   if (!has_colors()) return 0;
@@ -57,9 +62,23 @@ void TerminalScreen::drawCell(const Display& display, int column, int row, int l
   mvadd_wch(top + row, left + column, &cell);
 }
 
-void TerminalScreen::drawTooSmall(int columns) {
+void TerminalScreen::drawLabels(const Display& display, const IconBarReading& bar, int row) {
+  std::vector<Label> labels = barLabels(bar);
+  std::vector<int> starts = layOutLabels(labels, COLS);
+  int attributes = colourAttributes(pixelCgaIndex(display, 1), pixelCgaIndex(display, 0));
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = 0; j < labels[i].text.size(); ++j) {
+      wchar_t text[2] = {wchar_t(labels[i].text[j]), 0};
+      int a = attributes | (labels[i].highlighted ? A_REVERSE : 0);
+      cchar_t cell;
+      setcchar(&cell, text, attr_t(a & ~A_COLOR), short(PAIR_NUMBER(a)), nullptr);
+      mvadd_wch(row, starts[i] + int(j), &cell);
+    }
+}
+
+void TerminalScreen::drawTooSmall(int columns, int rows) {
   erase();
-  std::string lines[] = {"The screen needs " + std::to_string(columns) + " x 25 characters;",
+  std::string lines[] = {"The screen needs " + std::to_string(columns) + " x " + std::to_string(rows) + " characters;",
                          "this terminal has " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
                          "Make it larger to go on."};
   int top = LINES / 2 - 1;
@@ -69,19 +88,34 @@ void TerminalScreen::drawTooSmall(int columns) {
 
 void TerminalScreen::draw(const Display& display, bool force) {
   int columns = display.cellColumns();
-  bool small = COLS < columns || LINES < Display::kCellRows;
-  if (small) {
-    if (force || !tooSmall_) drawTooSmall(columns);
+  bool labels = bar_ == Bar::labels || (bar_ == Bar::automatic && LINES < Display::kCellRows);
+  int rows = labels ? kBarRow + 1 : Display::kCellRows;
+  if (COLS < columns || LINES < rows) {
+    if (force || !tooSmall_) drawTooSmall(columns, rows);
     tooSmall_ = true;
     return;
   }
-  if (!force && !tooSmall_ && display.version() == shownVersion_ && columns == shownColumns_) return;
-  if (force || tooSmall_ || columns != shownColumns_) erase();
+  if (!force && !tooSmall_ && display.version() == shownVersion_ && columns == shownColumns_ && labels == shownLabels_)
+    return;
+  if (force || tooSmall_ || columns != shownColumns_ || labels != shownLabels_) erase();
   tooSmall_ = false;
-  int left = (COLS - columns) / 2, top = (LINES - Display::kCellRows) / 2;
-  for (int row = 0; row < Display::kCellRows; ++row)
+  // With labels, rows 21-24 that hold no icon bar (the start-up picture)
+  // show their first row.
+  std::optional<IconBarReading> bar;
+  if (labels && icons_) bar = readIconBar(display, icons_);
+  int shownRows = labels ? kBarRow + 1 : Display::kCellRows;
+  int cellRows = bar ? kBarRow : shownRows;
+  int left = (COLS - columns) / 2, top = (LINES - shownRows) / 2;
+  if (labels) {
+    // The labels may reach beyond the screen's columns.
+    move(top + kBarRow, 0);
+    clrtoeol();
+  }
+  for (int row = 0; row < cellRows; ++row)
     for (int column = 0; column < columns; ++column) drawCell(display, column, row, left, top);
+  if (bar) drawLabels(display, *bar, top + kBarRow);
   refresh();
   shownVersion_ = display.version();
   shownColumns_ = columns;
+  shownLabels_ = labels;
 }
