@@ -61,6 +61,13 @@ uint16_t wastebasketLength(const Context& c) {
   return n;
 }
 
+// What was just copied goes to the host's clipboard as well.
+void shareWastebasket(Context& c) {
+  uint16_t n = wastebasketLength(c);
+  const uint8_t* bytes = c.d.view(c.mem.wastebasket, n);
+  c.m.clipboard.exportText(bytes ? std::string(reinterpret_cast<const char*>(bytes), n) : std::string());
+}
+
 // Re-lays the text out from the line above `line`: an edit at the start of
 // a line may let its first word move up to the line above. False when the
 // text then needs more lines than the table holds.
@@ -92,7 +99,9 @@ void takeSelection(Context& c, bool cut) {
   if (c.d.byte(c.mem.wastebasket) != 0 && !c.s.flag(Field::autoEmpty) &&
       confirm(c, Field::askEmptyWastebasket, 29) != 0)
     return;
-  if (!copySelection(c) || !cut) return;
+  bool fits = copySelection(c);
+  shareWastebasket(c);
+  if (!fits || !cut) return;
   removeSelection(c);
   relocateCursor(c);
   relayoutFromLineAbove(c, c.s.word(Field::currentLine));

@@ -1,6 +1,7 @@
 #include "platform/dos.h"
 
 #include "platform/backup.h"
+#include "platform/dos_names.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,86 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A DOS name split as DOS keeps it: upper-case, the base cut to 8
-// characters and the extension to 3.
-struct DosName {
-  std::string base, extension;
-  std::string text() const { return extension.empty() ? base : base + "." + extension; }
-  // The 11-character form that wildcards are matched against.
-  std::string padded() const { return base + std::string(8 - base.size(), ' ') + extension + std::string(3 - extension.size(), ' '); }
-};
-
-std::string upper(std::string s) {
-  for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
-}
-
-bool forbidden(unsigned char ch, bool wildcards) {
-  if (ch <= ' ' || ch == 127) return true;
-  if (ch == '*' || ch == '?') return !wildcards;
-  return std::strchr("\"/\\[]:|<>+=;,", ch) != nullptr;
-}
-
-// A field of a pattern: "*" stands for "?" up to the end of the field.
-std::string expandStar(const std::string& field, size_t width) {
-  size_t star = field.find('*');
-  if (star == std::string::npos) return field;
-  return field.substr(0, star) + std::string(width - star, '?');
-}
-
-// Nothing when the name has a separator, a control byte, a second dot or
-// an empty base (as "." and ".." have): such a name is on no drive.
-std::optional<DosName> splitName(const std::string& s, bool wildcards) {
-  size_t dot = s.find('.');
-  std::string base = s.substr(0, dot);
-  std::string extension = dot == std::string::npos ? "" : s.substr(dot + 1);
-  if (base.empty() || extension.find('.') != std::string::npos) return std::nullopt;
-  for (unsigned char ch : base + extension)
-    if (forbidden(ch, wildcards)) return std::nullopt;
-  DosName n{upper(base).substr(0, 8), upper(extension).substr(0, 3)};
-  if (wildcards) n = {expandStar(n.base, 8).substr(0, 8), expandStar(n.extension, 3).substr(0, 3)};
-  return n;
-}
-
-bool matches(const DosName& pattern, const DosName& name) {
-  std::string p = pattern.padded(), n = name.padded();
-  for (size_t i = 0; i < p.size(); ++i)
-    if (p[i] != '?' && p[i] != n[i]) return false;
-  return true;
-}
-
-// DOS device names, whatever their extension.
-enum class Device { none, printer, other };
-Device deviceOf(const std::string& base) {
-  if (base == "PRN" || base == "LPT1" || base == "LPT2" || base == "LPT3") return Device::printer;
-  for (const char* d : {"CON", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "CLOCK$"})
-    if (base == d) return Device::other;
-  return Device::none;
-}
-
-// The DOS name a host entry shows under, when it has one: its name must
-// already be a valid upper-cased 8.3 name.
-std::optional<DosName> visibleName(const std::string& hostName) {
-  auto n = splitName(hostName, false);
-  if (!n || n->text() != upper(hostName) || deviceOf(n->base) != Device::none) return std::nullopt;
-  return n;
-}
-
-// The entry of folder whose name is `name` case-insensitively (the exact
-// upper-case one first, then the first by host name); when there is none,
-// the upper-case name in that folder.
-fs::path matchIn(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  std::optional<fs::path> best;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    std::string host = entry.path().filename().string();
-    if (upper(host) != name) continue;
-    if (host == name) return entry.path();
-    if (!best || entry.path() < *best) best = entry.path();
-  }
-  return best ? *best : folder / name;
-}
 
 // Whether the file open on fd lies inside the folder once every symbolic
 // link is resolved; the open file itself is asked, so that no link can be
@@ -201,7 +122,7 @@ std::optional<fs::path> Dos::hostPath(const std::string& dosName) const {
   uint16_t error = 0;
   auto r = resolve(dosName, false, error);
   if (!r || r->device != Device::none) return std::nullopt;
-  return matchIn(*drives_[r->drive], r->name.text());
+  return hostFileFor(*drives_[r->drive], r->name.text());
 }
 
 CriticalAnswer Dos::answer(const CriticalError& error) {
@@ -252,11 +173,11 @@ DosResult Dos::openHandle(Pos name, bool writing) {
 }
 
 DosResult Dos::openFile(const Resolved& r) {
-  fs::path path = matchIn(*drives_[r.drive], r.name.text());
+  fs::path path = hostFileFor(*drives_[r.drive], r.name.text());
   int fd = openRegular(path, followLinks_);
   if (!r.explicitDrive)
     for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
-      fd = openRegular(path = matchIn(dataDirectories_[i], r.name.text()), true);
+      fd = openRegular(path = hostFileFor(dataDirectories_[i], r.name.text()), true);
   if (fd < 0 && !r.explicitDrive && missingFileReport_) missingFileReport_(r.name.text());
   if (fd < 0) return {false, dos_error::fileNotFound};
   return newHandle(Kind::reading, fd, 0, {}, path);
@@ -264,7 +185,7 @@ DosResult Dos::openFile(const Resolved& r) {
 
 DosResult Dos::createFile(const Resolved& r) {
   const fs::path& folder = *drives_[r.drive];
-  fs::path target = matchIn(folder, r.name.text());
+  fs::path target = hostFileFor(folder, r.name.text());
   if (!followLinks_ && linkLeaves(target, folder)) return {false, dos_error::accessDenied};
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
@@ -360,11 +281,14 @@ DosResult Dos::close(uint16_t handle) {
   OpenFile* f = file(handle);
   if (!f) return {false, dos_error::invalidHandle};
   if (f->kind == Kind::reading) {
+    // A file opened and closed unread was only looked for (as a save does
+    // before it asks to replace it).
     struct stat st {};
-    if (::fstat(f->fd, &st) == 0 && f->given < uint64_t(st.st_size))
-      readInPart_.insert(f->target);
-    else
+    if (::fstat(f->fd, &st) == 0 && f->given < uint64_t(st.st_size)) {
+      if (f->given > 0) readInPart_.insert(f->target);
+    } else {
       readInPart_.erase(f->target);
+    }
   }
   if (f->kind != Kind::writing) {
     discard(*f);
@@ -412,7 +336,7 @@ DosResult Dos::remove(Pos name) {
   if (!r) return {false, error};
   if (r->device != Device::none) return {false, dos_error::accessDenied};
   if (!driveReady(r->drive, true)) return {false, dos_error::failedOnCriticalError};
-  fs::path path = matchIn(*drives_[r->drive], r->name.text());
+  fs::path path = hostFileFor(*drives_[r->drive], r->name.text());
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return {false, dos_error::fileNotFound};
   // Folders are not files, and DOS does not delete a read-only file.
@@ -429,16 +353,14 @@ DosResult Dos::findFirst(Pos pattern) {
   auto r = resolve(nameAt(pattern), true, error);
   if (!r) return {false, error};
   if (!driveReady(r->drive, false)) return {false, dos_error::failedOnCriticalError};
-  searchFolder_ = *drives_[r->drive];
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(searchFolder_, ec)) {
-    auto name = visibleName(entry.path().filename().string());
-    if (name && matches(r->name, *name) && entry.is_regular_file(ec) &&
-        (followLinks_ || !linkLeaves(entry.path(), searchFolder_)))
-      found_.push_back(name->text());
+  const fs::path& folder = *drives_[r->drive];
+  for (HostEntry& entry : hostEntries(folder)) {
+    auto name = splitName(entry.dosName, false);
+    if (name && matches(r->name, *name) && fs::is_regular_file(entry.path, ec) &&
+        (followLinks_ || !linkLeaves(entry.path, folder)))
+      found_.push_back(std::move(entry));
   }
-  std::sort(found_.begin(), found_.end());
-  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
   return findNext();
 }
 
@@ -448,19 +370,14 @@ DosResult Dos::findNext() {
   return {true, 0};
 }
 
-void Dos::fillSearchArea(const std::string& name) {
+void Dos::fillSearchArea(const HostEntry& found) {
+  const std::string& name = found.dosName;
   data_.fill(transferArea_, kSearchAreaSize, 0);
   data_.setByte(transferArea_ + 21u, 0x20);  // archive: an ordinary file
   std::error_code ec;
-  uintmax_t size = fs::file_size(matchIn(searchFolder_, name), ec);
+  uintmax_t size = fs::file_size(found.path, ec);
   uint32_t size32 = ec ? 0 : uint32_t(std::min<uintmax_t>(size, UINT32_MAX));
   data_.setWord(transferArea_ + 26u, uint16_t(size32));
   data_.setWord(transferArea_ + 28u, uint16_t(size32 >> 16));
   for (size_t i = 0; i < name.size(); ++i) data_.setByte(transferArea_ + kFoundName + uint32_t(i), uint8_t(name[i]));
-}
-
-std::optional<std::string> dosNameOf(const std::string& hostName) {
-  auto n = visibleName(hostName);
-  if (!n) return std::nullopt;
-  return n->text();
 }

@@ -1,7 +1,10 @@
 // The DOS file services the programs use, over host folders. Drives A-F map
 // to folders (A defaults to the working directory, which is also the DOS
-// current directory). Names are 8.3 names, matched case-insensitively and
-// created upper-case; a name can never leave its drive's folder, nor, unless
+// current directory). Names are 8.3 names in code page 437, matched
+// case-insensitively against the host's UTF-8 names and created upper-case;
+// host names that are no 8.3 names show under short names such as
+// LETTRE~1.TXT (platform/dos_names.h). A name can never leave its drive's
+// folder, nor, unless
 // links are followed, can a symbolic link that a folder holds. Reads of
 // the programs' own files fall back to the installed data folders.
 //
@@ -30,11 +33,8 @@
 #include <vector>
 
 #include "platform/data_space.h"
+#include "platform/dos_names.h"
 #include "platform/printer_port.h"
-
-// The DOS name (upper-case 8.3) that a host file name shows under; nothing
-// when it shows under none (too long, a forbidden character, a device).
-std::optional<std::string> dosNameOf(const std::string& hostName);
 
 // A DOS call's outcome: carry clear with a value, or carry set with an
 // error code in the value.
@@ -110,8 +110,8 @@ class Dos {
   DosResult remove(Pos name);
 
   // Directory search: the search area receives each entry found (attribute
-  // at 21, size at 26, name with its dot at 30). Ordinary files whose host
-  // names are valid 8.3 names are found, in the order of their names.
+  // at 21, size at 26, name with its dot at 30). Ordinary files are found
+  // under their DOS names, in the order of those names.
   void setTransferArea(Pos area) { transferArea_ = area; }
   DosResult findFirst(Pos pattern);
   DosResult findNext();
@@ -180,7 +180,7 @@ class Dos {
   bool flush(OpenFile& f);
   DosResult writeToPrinter(OpenFile& f, const uint8_t* bytes, uint16_t count);
   void discard(OpenFile& f);
-  void fillSearchArea(const std::string& name);
+  void fillSearchArea(const HostEntry& found);
   void backUp(const OpenFile& f);
 
   DataSpace& data_;
@@ -192,8 +192,7 @@ class Dos {
   bool followLinks_ = false;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
-  std::filesystem::path searchFolder_;
-  std::vector<std::string> found_;
+  std::vector<HostEntry> found_;
   size_t nextFound_ = 0;
   // Files that the program closed before reading them to their end, and
   // files whose backup was already reported.

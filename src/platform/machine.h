@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/dos.h"
 #include "platform/far_memory.h"
+#include "platform/host_clipboard.h"
 #include "platform/host_exit.h"
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
@@ -24,6 +25,7 @@ struct Machine {
   Delay delay;
   PrinterPort printer;
   Dos dos{data, printer};
+  HostClipboard clipboard;
 
   // DOS "terminate with return code": unwinds to the program's main.
   [[noreturn]] void terminate(int code) { throw HostExit{ExitReason::programExit, code}; }

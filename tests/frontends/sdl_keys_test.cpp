@@ -140,8 +140,8 @@ TEST(SdlKeyMapping, TextBecomesCodePage437) {
       {"àâçèéêëîïôöùûü", {133, 131, 135, 138, 130, 136, 137, 140, 139, 147, 148, 151, 150, 129}},
       {"ÇÉÄÖÜ", {128, 144, 142, 153, 154}},
       {"«»", {174, 175}},
-      {"œ€", {}},  // no code page 437 byte
-      {"aœb", {'a', 'b'}},
+      {"œ€", {'o', 'e', 'E', 'U', 'R'}},  // written as code page 437 has them
+      {"a☃b", {'a', 'b'}},              // nothing stands for it
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> got;

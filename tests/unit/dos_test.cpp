@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <set>
 
@@ -82,7 +83,7 @@ class DosTest : public testing::Test {
   Dos dos{data, printer};
 };
 
-TEST_F(DosTest, SearchFollowsDosWildcardsOverValidNamesInNameOrder) {
+TEST_F(DosTest, SearchFollowsDosWildcardsInNameOrder) {
   for (const char* f : {"notes.txt", "Notes.TXT", "LETTRE.TXT", "a.txt", "README", "longname1.txt", "two.dots.txt",
                         ".hidden", "b c.txt", "prn.txt", "x.txtx"})
     put(a / f, "x");
@@ -92,19 +93,61 @@ TEST_F(DosTest, SearchFollowsDosWildcardsOverValidNamesInNameOrder) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"A:????????.TXT", {"A.TXT", "LETTRE.TXT", "NOTES.TXT"}},
-      {"????????.TXT", {"A.TXT", "LETTRE.TXT", "NOTES.TXT"}},
-      {"a:*.txt", {"A.TXT", "LETTRE.TXT", "NOTES.TXT"}},
-      {"A:*.*", {"A.TXT", "LETTRE.TXT", "NOTES.TXT", "README"}},
+      {"A:????????.TXT", {"A.TXT", "BC~1.TXT", "LETTRE.TXT", "LONGNA~1.TXT", "NOTES.TXT", "NOTES~1.TXT", "PRN~1.TXT",
+                          "TWODOT~1.TXT", "X~1.TXT"}},
+      {"a:*.txt", {"A.TXT", "BC~1.TXT", "LETTRE.TXT", "LONGNA~1.TXT", "NOTES.TXT", "NOTES~1.TXT", "PRN~1.TXT",
+                   "TWODOT~1.TXT", "X~1.TXT"}},
       {"A:*", {"README"}},
       {"A:?.TXT", {"A.TXT"}},
-      {"A:N*E.T?T", {"NOTES.TXT"}},
+      {"A:N*E.T?T", {"NOTES.TXT", "NOTES~1.TXT"}},  // DOS drops what follows the star
       {"A:LETTRE.TXT", {"LETTRE.TXT"}},
       {"A:*.DOC", {}},
       {"A:../*.*", {}},
       {"C:*.*", {}},
   };
   for (const Case& k : cases) EXPECT_EQ(search(k.pattern), k.expected) << k.pattern;
+}
+
+TEST_F(DosTest, HostNamesShowAsDosNamesInCodePage437OrAsStableShortNames) {
+  struct Case {
+    const char* host;
+    const char* dos;
+  };
+  const Case cases[] = {
+      {"Mémoire.txt", "M\x90MOIRE.TXT"},           {"m\u00E9mo.pln", "M\x90MO.PLN"},
+      {"e\u0301te\u0301.txt", "\x90T\x90.TXT"},  // decomposed accents
+      {"à.txt", "A.TXT"},                          {"Lettre à Marie.txt", "LETTRE~1.TXT"},
+      {"Lettre à Paul.txt", "LETTRE~2.TXT"},       {"cœur.txt", "COEUR~1.TXT"},
+      {"rapport.final.txt", "RAPPOR~1.TXT"},       {"données-2024.html", "DONN\x90" "E~1.HTM"},
+      {"con.txt", "CON~1.TXT"},                    {"\xFF\xFE.txt", "__~1.TXT"},
+  };
+  for (const Case& k : cases) put(a / k.host, k.host);
+  fs::create_directory(a / "Dossier très long");
+  auto listed = [&] {
+    std::vector<std::string> names;
+    for (const HostEntry& e : hostEntries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
+    return names;
+  };
+  auto first = listed();
+  for (const Case& k : cases) {
+    EXPECT_NE(std::find(first.begin(), first.end(), std::string(k.dos) + "=" + k.host), first.end()) << k.host;
+    EXPECT_EQ(load(std::string("A:") + k.dos, 512), k.host) << k.dos;
+  }
+  // A later listing, or another run, gives the same names; the folder is
+  // not listed as a file.
+  Dos again(data, printer);
+  again.mapDrive('A', a);
+  EXPECT_EQ(listed(), first);
+  EXPECT_EQ(search("A:DOSSIE*.*"), std::vector<std::string>{});
+  // Saving to a short name writes the long file; a DOS name with accents
+  // makes a UTF-8 host name, matched in any case.
+  ASSERT_TRUE(save("A:LETTRE~2.TXT", "réponse").closed.ok);
+  EXPECT_EQ(slurp(a / "Lettre à Paul.txt"), "réponse");
+  ASSERT_TRUE(save("A:r\x82sum\x82.txt", "new").closed.ok);
+  EXPECT_TRUE(fs::exists(a / "RÉSUMÉ.TXT"));
+  EXPECT_EQ(load("A:R\x90SUM\x90.TXT", 512), "new");
+  ASSERT_TRUE(save("A:m\x82moire.txt", "replaced").closed.ok);
+  EXPECT_EQ(slurp(a / "Mémoire.txt"), "replaced");
 }
 
 TEST_F(DosTest, SearchAreaHoldsAttributeSizeAndName) {

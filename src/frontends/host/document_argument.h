@@ -1,6 +1,6 @@
-// The FILE of `editeur FILE`: a host path whose name is a DOS text name
-// (NAME or NAME.TXT, in any case), turned into the DOS name the editor loads
-// it under, drive letter included.
+// The FILE of `editeur FILE`: a host path of a text file (one that shows as
+// NAME.TXT on its drive, or a new file named NAME or NAME.TXT in any case),
+// turned into the DOS name the editor loads it under, drive letter included.
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "convert/cp437.h"
+#include "convert/text_conversion.h"
 
 namespace {
 
@@ -89,12 +90,12 @@ KeyScript parseKeyScript(const std::string& text) {
       }
       continue;
     }
-    auto b = unicodeToCp437(u);
-    if (!b) {
+    DosChar typed = dosCharFor(u);
+    if (typed.kind == DosChar::unknown) {
       script.error = "the character " + utf8(u) + " has no code page 437 byte";
       return script;
     }
-    script.items.push_back({Keystroke{*b, 0}});
+    for (char b : typed.bytes) script.items.push_back({Keystroke{uint8_t(b), 0}});
   }
   return script;
 }

@@ -1,5 +1,5 @@
 // Key scripts: UTF-8 text whose characters are typed as themselves (in
-// code page 437) and whose names in braces are keys ({Enter}, {F1}, {^S},
+// code page 437, transliterated where it lacks them: œ types oe) and whose names in braces are keys ({Enter}, {F1}, {^S},
 // {Alt-200}, {scan:59}) or directives ({screen:NAME.txt}, {shot:NAME.png}).
 // "{{" is a literal brace; line ends are ignored, so scripts can be wrapped.
 #pragma once

@@ -1,6 +1,7 @@
 #include "frontends/sdl/key_mapping.h"
 
 #include "convert/cp437.h"
+#include "convert/text_conversion.h"
 
 namespace {
 
@@ -147,7 +148,10 @@ KeyAction mapKey(SDL_Scancode scancode, SDL_Keycode sym, uint16_t modifiers) {
 
 std::vector<Keystroke> keystrokesForText(const std::string& utf8Text) {
   std::vector<Keystroke> keys;
-  for (char32_t u : decodeUtf8(utf8Text))
-    if (auto b = unicodeToCp437(u)) keys.push_back({*b, 0});
+  for (char32_t u : decodeUtf8(utf8Text)) {
+    DosChar typed = dosCharFor(u);
+    if (typed.kind == DosChar::unknown) continue;
+    for (char b : typed.bytes) keys.push_back({uint8_t(b), 0});
+  }
   return keys;
 }

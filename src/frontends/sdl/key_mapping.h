@@ -34,5 +34,6 @@ KeyAction mapKey(SDL_Scancode scancode, SDL_Keycode sym, uint16_t modifiers);
 std::optional<uint8_t> pcScanCode(SDL_Scancode scancode);
 
 // The keystrokes of text input (UTF-8): code page 437 bytes with scan code
-// 0; characters without such a byte are left out.
+// 0, transliterated where the code page lacks the character (œ gives o, e);
+// characters with neither are left out.
 std::vector<Keystroke> keystrokesForText(const std::string& utf8Text);

@@ -18,6 +18,7 @@
 #include "frontends/sdl/full_screen.h"
 #include "frontends/sdl/key_events.h"
 #include "frontends/sdl/screen_fit.h"
+#include "frontends/sdl/window_clipboard.h"
 #include "frontends/sdl/window_icon.h"
 #include "frontends/sdl/x11_watch.h"
 
@@ -148,6 +149,7 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   });
   script_.attach(machine, view.glyphs);
   machine.speaker.onBeep = [this] { beep_->play(); };
+  machine.clipboard.onExport = putOnClipboard;
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   showTitle();
 }
@@ -205,6 +207,10 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
       // F11 belongs to the host: the programs never read it.
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
         if (!event.key.repeat) fullScreen_->set(!fullScreen_->on());
+        return;
+      }
+      if (isPasteKey(event.key)) {
+        pasteClipboard(keys_);
         return;
       }
       keyEvents_.take(event, keys_);

@@ -10,11 +10,13 @@
 #include <chrono>
 #include <clocale>
 #include <cstring>
+#include <deque>
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
+#include "frontends/terminal/bracketed_paste.h"
 #include "frontends/terminal/crash_restore.h"
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_screen.h"
@@ -38,7 +40,7 @@ std::string resetSequence() {
       out += *p;
     }
   }
-  return out;
+  return out + BracketedPaste::kDisable;
 }
 
 class TerminalFrontEnd : public FrontEnd, public Keyboard {
@@ -69,6 +71,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   std::optional<TerminalScreen> screen_;
   Machine* machine_ = nullptr;
   bool resized_ = false;
+  BracketedPaste paste_;
+  std::deque<Keystroke> pasted_;  // a paste's keys, typed one by one
 };
 
 bool TerminalFrontEnd::open(std::string& error) {
@@ -102,11 +106,13 @@ bool TerminalFrontEnd::open(std::string& error) {
   set_escdelay(kEscapeDelayMs);
   curs_set(0);
   if (has_colors()) start_color();
+  paste_.enable();
   return true;
 }
 
 void TerminalFrontEnd::close() {
   if (terminal_) {
+    putp(BracketedPaste::kDisable);
     endwin();
     delscreen(terminal_);
     terminal_ = nullptr;
@@ -142,6 +148,7 @@ bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) return false;
+  if (paste_.take(kind, ch, pasted_)) return true;
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
     resized_ = true;
   } else if (kind == KEY_CODE_YES) {
@@ -169,6 +176,11 @@ Keystroke TerminalFrontEnd::readKeystroke() {
   if (script_.next(scripted)) return scripted;
   for (;;) {
     stops_->stopIfReceived();
+    if (!pasted_.empty()) {
+      Keystroke key = pasted_.front();
+      pasted_.pop_front();
+      return key;
+    }
     // Input curses already holds comes first: poll() does not see it.
     std::optional<Keystroke> key;
     if (readInput(key)) {
