@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <iostream>
 
+#include "frontends/front_ends.h"
 #include "frontends/host/host_options.h"
 #include "frontends/host/install_paths.h"
+#include "frontends/host/run_host.h"
 #include "glyphor/command_line.h"
+#include "glyphor/glyphor_program.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +20,5 @@ int main(int argc, char** argv) {
   for (const auto& a : args)
     if (a.rfind("--data-dir=", 0) == 0) dataDirectory = a.substr(11);
   if (isGlyphorCommandLine(args)) return runGlyphorCommandLine(args, dataDirectory, std::cout, std::cerr);
-  std::cerr << "glyphor: try --help\n";
-  return 2;
+  return runHost(argc, argv, {editionGlyphor(), [](Context& c) { startGlyphor(c); }}, makeFrontEnd);
 }

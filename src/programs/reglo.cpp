@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <iostream>
 
+#include "frontends/front_ends.h"
 #include "frontends/host/host_options.h"
+#include "frontends/host/run_host.h"
 #include "reglo/command_line.h"
+#include "reglo/reglo_program.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,6 +16,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (isCommandLine(args)) return runCommandLine(args, std::cout, std::cerr);
-  std::cerr << "reglo: try --help\n";
-  return 2;
+  return runHost(argc, argv, {editionReglo(), [](Context& c) { startReglo(c); }}, makeFrontEnd);
 }

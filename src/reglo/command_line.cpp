@@ -101,6 +101,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       return 1;
     }
   }
+  showStatesInMenus(image->settings());
   error = recordProblem(image->settings());
   if (!error.empty()) {
     err << "reglo: " << error << "; " << path.string() << " is left as it was\n";

@@ -193,6 +193,27 @@ std::optional<EntryFault> checkRecord(const Settings& r) {
   return std::nullopt;
 }
 
+void settleReadRecord(Settings& r, const Edition& edition) {
+  r.resetWorkingFields(edition);
+  if (r.has(Field::lineStartsEnd)) r.setWord(Field::lineStartsEnd, 0);
+}
+
+void showStatesInMenus(Settings& r) {
+  constexpr int kAutoEmptyItem = 3;
+  constexpr uint16_t kStateLength = 7;  // "OUI/non" or "oui/NON"
+  DataSpace& d = r.data();
+  MenuItem item = menuItem(r, Field::menuWastebasket, kAutoEmptyItem);
+  Field state = r.flag(Field::autoEmpty) ? Field::textOuiNon : Field::textOuiNonOff;
+  for (uint16_t i = 0; i < item.length; ++i) {
+    if (d.byte(item.at + i) != '(') continue;
+    for (uint16_t k = 0; k < kStateLength && i + 1 + k < item.length && d.byte(r.pos(state) + k); ++k)
+      d.setByte(item.at + i + 1 + k, d.byte(r.pos(state) + k));
+    break;
+  }
+  MenuItem spacing = menuItem(r, Field::menuFormat, 1);
+  if (spacing.length > 0) d.setByte(spacing.at + spacing.length - 1u, uint8_t('0' + r.byte(Field::lineSpacing)));
+}
+
 void keepConsistent(Settings& r) {
   for (const char* name : {"savedDocument.pageWidth", "tabWidth"}) {
     const SettingEntry& e = named(name);

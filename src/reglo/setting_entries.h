@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/edition.h"
 #include "app/settings.h"
 
 enum class EntryKind : uint8_t {
@@ -86,6 +87,15 @@ struct EntryFault {
 };
 std::optional<EntryFault> checkEntry(const Settings& r, const SettingEntry& e);
 std::optional<EntryFault> checkRecord(const Settings& r);
+
+// A record just read from a file, as it is to be written back: every working
+// field in its built-in state, the end mark of the line table 0.
+void settleReadRecord(Settings& r, const Edition& edition);
+
+// The menu items that show a setting, as the editor's commands keep them:
+// "Vidage auto (oui/NON)" the automatic emptying (in the wording of
+// textOuiNon and textOuiNonOff), "Interligne 1" the line spacing.
+void showStatesInMenus(Settings& r);
 
 // Brings the page width within the layout and the tabulation within the
 // page width, as the screens do when the layout or the width changes.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "convert/cp437.h"
+#include "app/no_host.h"
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include <sstream>
 
 #include "app/startup.h"
+#include "glyphor/glyphor_program.h"
+#include "reglo/reglo_program.h"
 #include "frontends/host/run_host.h"
 #include "support/test_machine.h"
 #include "utilities/run_utilities.h"
@@ -44,6 +46,10 @@ const Program& programFor(const std::string& name) {
   static const Program editeur{edition102(), [](Context& c) { startEditor(c); }};
   static const Program editeur101{edition101(), [](Context& c) { startEditor(c); }};
   static const Program utilitaires{editionUtilities(), [](Context& c) { startUtilities(c); }};
+  static const Program reglo{editionReglo(), [](Context& c) { startReglo(c); }};
+  static const Program glyphor{editionGlyphor(), [](Context& c) { startGlyphor(c); }};
+  if (name == "reglo") return reglo;
+  if (name == "glyphor") return glyphor;
   if (name == "editeur") return editeur;
   if (name == "editeur101") return editeur101;
   if (name == "utilitaires") return utilitaires;

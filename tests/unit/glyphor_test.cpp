@@ -3,11 +3,13 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/startup.h"
 #include "frontends/host/run_host.h"
 #include "glyphor/command_line.h"
+#include "glyphor/glyphor_program.h"
 #include "platform/rom_font.h"
 #include "support/test_machine.h"
 
@@ -156,6 +158,31 @@ TEST(GlyphorTable, EditeurDrawsTheSavedShapes) {
   for (char& b : inverse) b = char(~b);
   EXPECT_EQ(cellRows(folder.path() / "screen.png", 3, 2), shape);
   EXPECT_EQ(cellRows(folder.path() / "screen.png", 1, 2), inverse);
+}
+
+// The editor's screen, driven by keys: glyph 130 cleared and given one dot,
+// then saved; editeur draws the new shape.
+TEST(GlyphorScreens, SavedGlyphReachesEditeur) {
+  RunOptions o;
+  o.edition = &editionGlyphor();
+  o.start = startGlyphor;
+  EditorRun edited("{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Right}{Right}{Enter}E {Enter}{F10}{Esc}", o);
+  EXPECT_EQ(edited.exit().reason, ExitReason::programExit);
+  std::string table = edited.driveA().read("GLYPHES.TAB");
+  ASSERT_EQ(table.size(), 2048u);
+  EXPECT_EQ(table.substr(130 * 8, 8), std::string("\x80\0\0\0\0\0\0\0", 8));
+  EXPECT_EQ(table.substr(0, 130 * 8), romTable().substr(0, 130 * 8));
+
+  fs::path folder = edited.driveA().path();
+  std::ofstream(folder / "keys") << "\xC3\xA9\xC3\xA9\xC3\xA9{Home}{F3}{Enter}{Right}";
+  std::vector<std::string> args = {"editeur", "--front=headless", "--keys=" + (folder / "keys").string(),
+                                   "--shot=" + (folder / "screen.png").string(), "--drive=A=" + folder.string(),
+                                   std::string("--data-dir=") + ALMADRIN_DATA_DIR};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  ASSERT_EQ(runHost(int(argv.size()), argv.data(), {edition102(), [](Context& c) { startEditor(c); }}), 0);
+  EXPECT_EQ(cellRows(folder / "screen.png", 3, 2), std::string("\x80\0\0\0\0\0\0\0", 8));
+  EXPECT_EQ(cellRows(folder / "screen.png", 1, 2), std::string("\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
 }
 
 }  // namespace

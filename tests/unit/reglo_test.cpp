@@ -7,6 +7,7 @@
 
 #include "reglo/command_line.h"
 #include "reglo/record_image.h"
+#include "reglo/reglo_program.h"
 #include "reglo/text_form.h"
 #include "support/test_machine.h"
 
@@ -179,6 +180,92 @@ TEST(RegloCommandLine, LayoutConvertsAndKeepsWhatWasChanged) {
     EXPECT_NE(shown.out.find(line), std::string::npos) << line;
   EditorRun run("", withSettings(file, edition101()));
   EXPECT_EQ(cells(run.row(0), 0, 9), "MON TITRE");
+}
+
+RunOptions regloScreens(const std::string* settings = nullptr) {
+  RunOptions o;
+  o.edition = &editionReglo();
+  o.start = startReglo;
+  if (settings) o.settings = *settings, o.withSettings = true;
+  return o;
+}
+
+TEST(RegloScreens, EscAsksBeforeLeavingWithoutWriting) {
+  EditorRun stays("{Down}{Down}{Enter}60{Enter}{Esc}N", regloScreens());
+  EXPECT_EQ(stays.exit().reason, ExitReason::scriptEnd);
+  EXPECT_EQ(cells(stays.row(4), 1, 20), "\xE2\x96\xBA LARGEUR DE PAGE   ");
+  EXPECT_EQ(cells(stays.row(4), 34, 2), "60");
+
+  EditorRun asked("{Down}{Down}{Enter}60{Enter}{Esc}", regloScreens());
+  EXPECT_EQ(cells(asked.row(0), 0, 35), "QUITTER SANS ENREGISTRER ? (O/N) : ");
+
+  EditorRun leaves("{Down}{Down}{Enter}60{Enter}{Esc}O", regloScreens());
+  EXPECT_EQ(leaves.exit().reason, ExitReason::programExit);
+  EXPECT_EQ(leaves.exit().code, 0);
+  EXPECT_FALSE(fs::exists(leaves.driveA().path() / "REGLAGE.VAR"));
+}
+
+TEST(RegloScreens, MenuTextChangedOnScreenReachesEditeursMenu) {
+  std::string erase;
+  for (int i = 0; i < 19; ++i) erase += "{Bksp}";
+  EditorRun edited("{F3}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}" + erase + "Aller \xC3\xA0 la page{Enter}{F10}",
+                   regloScreens());
+  std::string file = edited.driveA().read("REGLAGE.VAR");
+  ASSERT_EQ(file.size(), 3766u);
+  EditorRun run("{F2}", withSettings(file, edition102()));
+  EXPECT_EQ(cells(run.row(3), 5, 15), "Aller à la page");
+}
+
+// A file written by an older program that lacks its title's NUL is still
+// edited, and the screens refuse to save it until the text is fixed.
+TEST(RegloScreens, RecordWithAFaultIsNotSaved) {
+  RecordImage image(edition102());
+  std::vector<uint8_t> bytes = image.bytes();
+  Settings& s = image.settings();
+  for (uint16_t i = 0; i < s.size(Field::titleLine); ++i) bytes[778 + i] = 'X';
+  std::string file = text(bytes);
+  EditorRun run("{F10}", regloScreens(&file));
+  EXPECT_EQ(cells(run.row(0), 0, 20), "OPERATION IMPOSSIBLE");
+  EXPECT_EQ(run.driveA().read("REGLAGE.VAR"), file);
+}
+
+// The entries are the record's file fields: none forgotten, none other
+// (savedDocument gives its page width and length, the line table's end mark
+// is always written 0).
+TEST(RegloEntries, CoverEveryFieldTheFileGives) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    Field f = Field(i);
+    bool listed = false;
+    for (const auto& e : settingEntries()) listed = listed || e.field == f;
+    bool fromFile = fieldSource(f) == FieldSource::file && f != Field::lineStartsEnd;
+    EXPECT_EQ(listed, fromFile || f == Field::savedDocument) << fieldName(f);
+  }
+}
+
+TEST(RegloCommandLine, WritesWorkingFieldsInTheirBuiltInState) {
+  TempFolder folder;
+  RecordImage image(edition102());
+  std::vector<uint8_t> bytes = image.bytes();
+  auto setWord = [&](int offset, uint16_t v) { bytes[size_t(offset)] = uint8_t(v), bytes[size_t(offset) + 1] = uint8_t(v >> 8); };
+  setWord(3638, 1234);  // selectionStart
+  setWord(3692, 1);     // messageShown
+  setWord(3630, 7);     // the line table's end mark
+  folder.write("REGLAGE.VAR", text(bytes));
+  ASSERT_EQ(reglo(folder, {"--set", "tabWidth=3"}).code, 0);
+  std::string file = folder.read("REGLAGE.VAR");
+  std::string expected = text(RecordImage(edition102()).bytes());
+  expected[3700] = 3;
+  EXPECT_EQ(file, expected);
+}
+
+TEST(RegloCommandLine, MenuItemsShowTheSettingsTheyToggle) {
+  TempFolder folder;
+  ASSERT_EQ(reglo(folder, {"--set", "autoEmpty=1", "lineSpacing=2"}).code, 0);
+  Reglo shown = reglo(folder, {"--show"});
+  EXPECT_NE(shown.out.find("\"Vidage auto (OUI/non)\"\n"), std::string::npos);
+  EXPECT_NE(shown.out.find("menuFormat = \"Interligne 2\""), std::string::npos);
+  EditorRun run("{F4}", withSettings(folder.read("REGLAGE.VAR"), edition102()));
+  EXPECT_EQ(cells(run.row(5), 5, 21), "Vidage auto (OUI/non)");
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// What the package's own tools, reglo and glyphor, share on the engine:
+// their edition, their texts on the screen, the question before leaving
+// without saving, and the writing of their file.
+#pragma once
+
+#include <string>
+
+#include "app/context.h"
+
+// editeur's record and areas under the tool's name, without the disk-error
+// handler: the tool's own look is the built-in one.
+Edition toolEdition(const char* programName);
+// The start common to the tools: the built-in shapes and settings, mode 6.
+void prepareTool(Context& c);
+
+// Texts of the tool are copied into a place of the data space (`at`, 200
+// bytes) for the screen layer to draw.
+constexpr uint16_t kToolTextSize = 200;
+Pos placeToolText(Context& c, Pos at, const std::string& text);
+void putToolText(Context& c, const std::string& text);
+// On the message line until the next key; with a beep for a warning.
+void sayToolText(Context& c, Pos at, const std::string& text, bool warning);
+// "QUITTER SANS ENREGISTRER ? (O/N) : " answered with O.
+bool askLeaveUnsaved(Context& c, Pos at);
+// Gives the display back and ends the program.
+[[noreturn]] void leaveTool(Context& c);
+// Writes count bytes from `from` as the file named (a DOS name, such as
+// "A:GLYPHES.TAB"); the old file is replaced only once all is written.
+// Says "<name> ENREGISTRE" or warns "PROBLEME DE DISQUE".
+bool saveToolFile(Context& c, Pos at, const char* name, Pos from, uint16_t count);
