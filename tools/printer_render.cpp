@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/host/version.h"
 #include "platform/rom_font.h"
 
 namespace {
@@ -128,13 +129,17 @@ class DotMatrixPage {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::fputs(versionLine("almadrin-render").c_str(), stdout);
+    return 0;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: printer_render PRINTER.bin OUT.pdf\n");
+    std::fprintf(stderr, "usage: almadrin-render PRINTER.bin OUT.pdf\n");
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "printer_render: cannot read %s\n", argv[1]);
+    std::fprintf(stderr, "almadrin-render: cannot read %s\n", argv[1]);
     return 1;
   }
   std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -148,7 +153,7 @@ int main(int argc, char** argv) {
   cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "printer_render: cannot write %s: %s\n", argv[2], cairo_status_to_string(status));
+    std::fprintf(stderr, "almadrin-render: cannot write %s: %s\n", argv[2], cairo_status_to_string(status));
     return 1;
   }
   std::printf("%d page%s\n", page.pages(), page.pages() == 1 ? "" : "s");
