@@ -42,7 +42,7 @@ sed -n 2p file.txt | grep -q 'LETTRE' || fail "LETTRE not in the frame"
 sed -n 3p file.txt | grep -q 'Cher ami,' || fail "the text of LETTRE not shown"
 
 # The command line: --version everywhere; bad options named, exit 2.
-for program in editeur editeur101 utilitaires reglo glyphor almadrin-convert almadrin-render; do
+for program in editeur editeur101 utilitaires reglo glyphor almadrin-convert almadrin-print; do
   "$p/bin/$program" --version | grep -q "^$program (Almadrin) " || fail "$program --version"
 done
 expect_2() {
@@ -64,8 +64,13 @@ expect_2 "$p/bin/utilitaires" LETTRE.TXT
 # modules load into every program that may use them.
 for program in editeur editeur101 utilitaires reglo glyphor; do
   needed=$(readelf -d "$p/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
-  [ "$needed" = "libc.so.6 libgcc_s.so.1 libm.so.6 libstdc++.so.6 " ] ||
-    [ "$needed" = "libc.so.6 libgcc_s.so.1 libstdc++.so.6 " ] || fail "$program needs $needed"
+  # zlib: the PDF pages of print jobs are compressed in the program.
+  for library in $needed; do
+    case $library in
+      libc.so.6 | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6 | libz.so.1) ;;
+      *) fail "$program needs $library" ;;
+    esac
+  done
   "$p/bin/$program" --front=terminal --keys="$work/nokeys" </dev/null 2>"$work/err" || true
   grep -q "needs a terminal" "$work/err" || fail "$program: terminal module: $(cat "$work/err")"
 done

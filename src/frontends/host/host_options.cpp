@@ -3,11 +3,13 @@
 #include <cctype>
 #include <utility>
 
+#include "printer_render/paper.h"
+
 namespace {
 
 // The options that take a value, given as --name=VALUE or --name VALUE.
 bool takesValue(const std::string& name) {
-  for (const char* valued : {"--front", "--keys", "--screen", "--shot", "--glyphs", "--printer", "--drive", "--data-dir",
+  for (const char* valued : {"--front", "--keys", "--screen", "--shot", "--glyphs", "--printer", "--paper", "--drive", "--data-dir",
                              "--scale", "--aspect", "--bar"})
     if (name == valued) return true;
   return false;
@@ -37,7 +39,10 @@ bool apply(HostOptions& o, const std::string& name, const std::string& v, std::s
   } else if (name == "--glyphs") {
     o.glyphsPath = v;
   } else if (name == "--printer") {
-    o.printerPath = v;
+    o.printer = v;
+  } else if (name == "--paper") {
+    if (!printer_render::paperNamed(v)) return bad(error, "--paper wants letter or a4, not '" + v + "'");
+    o.paper = v;
   } else if (name == "--data-dir") {
     o.dataDirectory = v;
   } else if (name == "--drive") {
@@ -125,7 +130,9 @@ std::string hostUsage(const std::string& program, bool takesDocument) {
          "  --keys=SCRIPT                  type the keys of a key script first\n"
          "  --screen=OUT.txt               write the final screen as text\n"
          "  --shot=OUT.png                 write the final screen as a PNG image\n"
-         "  --printer=OUT.bin              write the bytes sent to the printer to a file\n"
+         "  --printer=DEST                 where print jobs go: pdf:DIR, lp or lp:QUEUE (as PDF),\n"
+         "                                 lp-raw:QUEUE, raw:FILE or FILE (the bytes), none\n"
+         "  --paper=letter|a4              the paper of PDF pages (US Letter fanfold by default)\n"
          "  --glyphs=FILE                  offer a resident 2048-byte glyph table\n"
          "  --drive=X=FOLDER               drive X (A to F) is FOLDER; A is the working directory\n"
          "  --follow-links                 let a drive's symbolic links lead out of its folder\n"
