@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Pos area = c.mem.textArea;
     loadIntoArea(c, placeName(c, c.ed.pictureFile), area, Pos(area + c.ed.pictureSize));
     uint16_t width = c.ed.pictureSize == 16000 ? 80 : 40;
-    for (uint16_t r : {0, 24})
+    for (uint16_t r : {uint16_t(0), uint16_t(24)})
       for (uint16_t col = 0; col < width; ++col) paintPattern(c, Pos(area + 8 * (width * r + col)), col, r);
     loadIcons(c);
     drawIconBar(c, editorIconSlots(c));

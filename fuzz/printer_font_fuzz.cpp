@@ -2,6 +2,7 @@
 // every byte value printed with it in special mode, on a machine kept from
 // one input to the next. Nothing is accessed outside the data space and
 // the bands sent are whole bit-image lines.
+#include "files/area_loader.h"
 #include "kept_machine.h"
 #include "print/graphic_line.h"
 #include "print/printer_font.h"

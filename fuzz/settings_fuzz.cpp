@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     initDocument(c);
     restoreDocument(c);
     relayoutAll(c);
-    for (uint8_t ch : {'a', 'b', ' ', 'c', 13, 'd', ' ', 'e'}) {
-      insertChar(c, ch);
+    for (char ch : {'a', 'b', ' ', 'c', '\r', 'd', ' ', 'e'}) {
+      insertChar(c, uint8_t(ch));
       relayoutFromCursorLine(c);
       relocateCursor(c);
     }

@@ -53,6 +53,8 @@ TmuxSession::~TmuxSession() {
   if (started_) tmux({"kill-server"});
 }
 
+void TmuxSession::killSession() { tmux({"kill-session"}); }
+
 // The server reads and writes UTF-8 whatever the tests' locale.
 std::vector<std::string> TmuxSession::tmux(std::vector<std::string> args) {
   args.insert(args.begin(), {"tmux", "-u", "-L", socket_});

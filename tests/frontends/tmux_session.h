@@ -20,6 +20,8 @@ class TmuxSession {
   // tmux key names ("F5", "Left", "BSpace"), or literal text when `literal`.
   void sendKeys(const std::vector<std::string>& keys, bool literal = false);
   void resize(int columns, int rows);
+  // tmux kill-session: the pane's pty goes with it.
+  void killSession();
   // The pane's rows, trailing blanks removed.
   std::vector<std::string> text();
   // The pane's cells with their reverse-video attribute.

@@ -172,6 +172,11 @@ void XSession::resize(unsigned long window, int width, int height) {
   XSync(display_, False);
 }
 
+void XSession::destroy(unsigned long window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
 void XSession::close(unsigned long window) {
   XEvent e{};
   e.xclient.type = ClientMessage;

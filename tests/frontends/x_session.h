@@ -48,6 +48,8 @@ class XSession {
   void resize(unsigned long window, int width, int height);
   // Asks the window to close (WM_DELETE_WINDOW), as a window manager does.
   void close(unsigned long window);
+  // Destroys the window from this client, as a foreign program may.
+  void destroy(unsigned long window);
 
  private:
   std::unique_ptr<ChildProcess> server_;

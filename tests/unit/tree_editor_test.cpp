@@ -186,12 +186,20 @@ std::string printed(EditorRun& run) {
 
 TEST(TreeEditor, F7PrintsTheDictionary) {
   std::string long60(58, 'a');
-  Edit e(kDictionary + "CHAT{F1}Un animal{Esc}{Right}{Enter}LOUP{Enter}ZEBU{F1}" + long60 + " bbb{Esc}{Up}{Up}{F7}");
+  RunOptions counted = withFiles();
+  std::vector<size_t> jobs;  // the size of each job handed to the host
+  counted.setup = [setup = counted.setup, &jobs](Machine& m) {
+    setup(m);
+    m.printer.onJob = [&jobs](const std::vector<uint8_t>& job) { jobs.push_back(job.size()); };
+  };
+  Edit e(kDictionary + "CHAT{F1}Un animal{Esc}{Right}{Enter}LOUP{Enter}ZEBU{F1}" + long60 + " bbb{Esc}{Up}{Up}{F7}",
+         counted);
   EXPECT_EQ(printed(e.run),
             "DICO    \r\n\r\n"
             "CHAT\r\n Un animal\r\n\r\n"
             "LOUP\r\n\r\n"
             "ZEBU\r\n " + long60 + " \r\n bbb\r\n\r\n");
+  EXPECT_EQ(jobs, std::vector<size_t>{e.run.machine().printer.bytes.size()}) << "the dictionary is one job";
   RunOptions notReady = withFiles();
   auto setup = notReady.setup;
   notReady.setup = [setup](Machine& m) {
@@ -281,10 +289,12 @@ TEST(TreeEditor, TheCatalogueListsTheFilesOfTheMode) {
 TEST(TreeEditor, DamagedFilesLoadSafely) {
   std::string good = treeFromSource("root DICO\nentry chat\n  Un animal.\nentry chaton\ngroup chat, chaton\n",
                                     TreeKind::dictionary);
-  auto patched = [&](size_t at, uint16_t value) {
+  // The file with the word at `at` replaced, then optionally a second one.
+  auto patched = [&](size_t at, uint16_t value, size_t at2 = 0, uint16_t value2 = 0) {
     std::string s = good;
     s[at] = char(value & 0xFF);
     s[at + 1] = char(value >> 8);
+    if (at2) s[at2] = char(value2 & 0xFF), s[at2 + 1] = char(value2 >> 8);
     return s;
   };
   const struct {
@@ -295,7 +305,8 @@ TEST(TreeEditor, DamagedFilesLoadSafely) {
       {"cut in the table", good.substr(0, 9)},
       {"a text outside the pool", patched(6, 60000)},
       {"a run outside the table", patched(8, 4000)},
-      {"a loop", patched(8, 0)},
+      {"a run at offset 0", patched(8, 0)},
+      {"a loop through a group record", patched(20, 6, 22, 2)},
       {"a word listing the root's run", patched(8, 6)},
       {"a run overlapping another", patched(14, 8)},
       {"a count too large", patched(4, 999)},

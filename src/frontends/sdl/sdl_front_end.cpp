@@ -78,6 +78,9 @@ SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
 SdlFrontEnd::~SdlFrontEnd() {
   if (stops_) stops_->setWake(nullptr);
   beep_.reset();
+  // A window destroyed under the program takes nothing more: any request on
+  // it would be an X error, which SDL's teardown lets Xlib end the process on.
+  if (x11WindowGone()) return;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -262,6 +265,7 @@ void SdlFrontEnd::present() {
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   ScreenRect place = fitScreen(outputWidth, outputHeight, exactAspect_, scale_ != 0);
+  if (place.w <= 0 || place.h <= 0) return;  // minimised: nothing to draw into
   if (!texture_ || place.w != textureSize_.w || place.h != textureSize_.h) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, place.w, place.h);
