@@ -21,9 +21,6 @@ struct ProgramView {
   // blocks waiting for keys sets their wake-up and checks them in its waits.
   StopSignals* stops;
   const uint8_t* icons = nullptr;  // the icon area: 15 images of 128 bytes
-  // Shown for the first seconds of the run (a recovery file waits on drive
-  // A); empty when there is nothing to say.
-  std::string startNotice;
 };
 
 class FrontEnd {

@@ -12,6 +12,7 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/real_time.h"
+#include "frontends/host/host_waits.h"
 #include "frontends/host/sharp_bilinear.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/sdl/beep_tone.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr uint64_t kStartNoticeMs = 6000;  // how long the title shows the start notice
 
 class SdlFrontEnd : public FrontEnd, public Keyboard {
  public:
@@ -35,6 +35,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   Keyboard& keyboard() override { return *this; }
   void attach(Machine& machine, const ProgramView& view) override;
   Keystroke readKeystroke() override;
+  bool interactive() const override { return true; }
+  void notice(const std::string& line) override;
 
  private:
   void pause(std::chrono::milliseconds duration);
@@ -42,8 +44,6 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   void handle(const SDL_Event& event);
   void present();
   void showTitle();
-  // How long the start notice stays in the title; 0 once it has gone.
-  int noticeLeftMs() const;
 
   bool exactAspect_;
   int scale_;
@@ -66,7 +66,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   uint32_t shownVersion_ = 0;
   bool stale_ = true;  // the window needs drawing whatever the framebuffer did
   std::string title_;
-  uint64_t noticeEnd_ = 0;  // SDL ticks
+  std::string notice_;  // shown as the title until noticeEnd_
+  uint64_t noticeEnd_ = 0;
 };
 
 SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
@@ -159,7 +160,6 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine.speaker.onBeep = [this] { beep_->play(); };
   machine.clipboard.onExport = putOnClipboard;
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
-  noticeEnd_ = SDL_GetTicks64() + kStartNoticeMs;
   showTitle();
 }
 
@@ -175,9 +175,9 @@ Keystroke SdlFrontEnd::readKeystroke() {
     }
     present();
     SDL_Event event;
-    // Woken at the end of the start notice, to take it from the title.
-    int noticeLeft = noticeLeftMs();
-    if (noticeLeft > 0 ? SDL_WaitEventTimeout(&event, noticeLeft) : SDL_WaitEvent(&event)) handle(event);
+    int64_t wait = hostWaitMs(*machine_, noticeEnd_, SDL_GetTicks64());
+    if (wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, int(wait))) handle(event);
+    machine_->printer.closeIfIdle();
   }
 }
 
@@ -240,10 +240,10 @@ void SdlFrontEnd::stopIfGone() const {
   if (x11WindowGone()) throw HostExit{ExitReason::displayLost, 128 + SIGHUP};
 }
 
-int SdlFrontEnd::noticeLeftMs() const {
-  if (view_.startNotice.empty()) return 0;
-  uint64_t now = SDL_GetTicks64();
-  return now < noticeEnd_ ? int(noticeEnd_ - now) : 0;
+void SdlFrontEnd::notice(const std::string& line) {
+  FrontEnd::notice(line);
+  notice_ = line;
+  noticeEnd_ = SDL_GetTicks64() + kNoticeMs;
 }
 
 void SdlFrontEnd::showTitle() {
@@ -251,7 +251,7 @@ void SdlFrontEnd::showTitle() {
   // A plain hyphen: X window titles set from the C locale cannot carry
   // every character.
   std::string title = document.empty() ? view_.name : view_.name + " - " + document;
-  if (noticeLeftMs() > 0) title = view_.name + " - " + view_.startNotice;
+  if (SDL_GetTicks64() < noticeEnd_) title = notice_;
   if (title == title_) return;
   title_ = title;
   SDL_SetWindowTitle(window_, title.c_str());

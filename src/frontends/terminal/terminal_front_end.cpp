@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
+#include "frontends/host/host_waits.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/terminal/bracketed_paste.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
-constexpr std::chrono::seconds kStartNotice{6};  // how long the start notice is shown
 
 // The terminal's strings that undo what curses set up, without padding.
 std::string resetSequence() {
@@ -55,6 +55,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void attach(Machine& machine, const ProgramView& view) override;
   void finish(Machine&, const HostExit&) override { close(); }
   Keystroke readKeystroke() override;
+  bool interactive() const override { return true; }
+  void notice(const std::string& line) override;
 
  private:
   // Takes one input that curses holds; false when it holds none.
@@ -62,12 +64,10 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   // Waits for input, a resize or a stop signal; a terminal that went away
   // ends the program as a hang-up does.
   void waitForInput();
-  // The screen, with the start notice over its first row for its first
-  // seconds.
-  void drawScreen();
-  int noticeLeftMs() const;
   void pause(std::chrono::milliseconds duration);
   void close();
+  // The notice on the terminal's last row, when the screen leaves it free.
+  void showNotice();
 
   ScriptKeyboard script_;
   TerminalScreen::Bar bar_;
@@ -78,10 +78,17 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   Machine* machine_ = nullptr;
   bool resized_ = false;
   BracketedPaste paste_;
-  std::string notice_;
-  std::chrono::steady_clock::time_point noticeEnd_;
   std::deque<Keystroke> pasted_;  // a paste's keys, typed one by one
+  std::string notice_;
+  uint64_t noticeEnd_ = 0;
+  bool noticeShown_ = false;
+  std::vector<std::string> laterNotices_;  // for standard error, once the terminal is given back
 };
+
+uint64_t steadyMs() {
+  using namespace std::chrono;
+  return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 bool TerminalFrontEnd::open(std::string& error) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -129,12 +136,33 @@ void TerminalFrontEnd::close() {
   if (stops_) stops_->setWake(nullptr);
   for (int& fd : wakePipe_)
     if (fd >= 0) ::close(fd), fd = -1;
+  for (const std::string& line : laterNotices_) FrontEnd::notice(line);
+  laterNotices_.clear();
+}
+
+// Standard error on the terminal itself would tear through the screen.
+void TerminalFrontEnd::notice(const std::string& line) {
+  if (terminal_ && isatty(STDERR_FILENO))
+    laterNotices_.push_back(line);
+  else
+    FrontEnd::notice(line);
+  notice_ = line;
+  noticeEnd_ = steadyMs() + kNoticeMs;
+}
+
+void TerminalFrontEnd::showNotice() {
+  constexpr int kRowsWithAFreeOne = Display::kCellRows + 2;  // the screen, its key bar, the notice
+  bool on = steadyMs() < noticeEnd_ && LINES >= kRowsWithAFreeOne;
+  if (!on && !noticeShown_) return;
+  move(LINES - 1, 0);
+  clrtoeol();
+  if (on) mvaddnstr(LINES - 1, 0, notice_.c_str(), COLS);
+  noticeShown_ = on;
+  refresh();
 }
 
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
-  notice_ = view.startNotice;
-  noticeEnd_ = std::chrono::steady_clock::now() + kStartNotice;
   stops_ = view.stops;
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_);
@@ -174,8 +202,8 @@ bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
 
 void TerminalFrontEnd::waitForInput() {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-  int noticeLeft = noticeLeftMs();
-  poll(fds, 2, noticeLeft > 0 ? noticeLeft : -1);  // the resize signal interrupts it
+  poll(fds, 2, int(hostWaitMs(*machine_, noticeEnd_, steadyMs())));  // the resize signal interrupts it
+  machine_->printer.closeIfIdle();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
   char drain[16];
   while (read(wakePipe_[0], drain, sizeof drain) > 0) {
@@ -198,30 +226,11 @@ Keystroke TerminalFrontEnd::readKeystroke() {
       if (key) return *key;
       continue;
     }
-    drawScreen();
+    screen_->draw(machine_->display, resized_);
+    resized_ = false;
+    showNotice();
     waitForInput();
   }
-}
-
-int TerminalFrontEnd::noticeLeftMs() const {
-  if (notice_.empty()) return 0;
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(noticeEnd_ - std::chrono::steady_clock::now());
-  return std::max(int(left.count()), 0);
-}
-
-void TerminalFrontEnd::drawScreen() {
-  bool noticeShown = noticeLeftMs() > 0;
-  if (!notice_.empty() && !noticeShown) {
-    notice_.clear();
-    resized_ = true;  // the row under it is drawn again
-  }
-  screen_->draw(machine_->display, resized_);
-  resized_ = false;
-  if (!noticeShown) return;
-  attron(A_REVERSE);
-  mvaddnstr(0, 0, notice_.c_str(), COLS);
-  attroff(A_REVERSE);
-  refresh();
 }
 
 void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
@@ -229,7 +238,8 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
   auto end = std::chrono::steady_clock::now() + duration;
   for (;;) {
     stops_->stopIfReceived();
-    drawScreen();
+    screen_->draw(machine_->display, resized_);
+    resized_ = false;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     // Keys typed meanwhile wait in the terminal, as in the BIOS buffer.
