@@ -274,6 +274,7 @@ const engine = {
       wakeEngine = wake;
     },
     nextEvent() { return events.shift(); },
+    title(text) { document.title = text; },
     beep,
     store,
     print(bytes) { print(bytes); },
@@ -327,7 +328,6 @@ async function run(name) {
   }
   page.running = name;
   page.state = "running";
-  document.title = name + " - Almadrin";
   status(name + " — cliquez sur l'écran pour taper.");
   for (const b of document.querySelectorAll("#programs button")) b.classList.toggle("current", b.dataset.program === name);
   canvas.focus();

@@ -70,11 +70,16 @@ export async function idle(page) {
 
 // ---- Key scripts as a keyboard sends them --------------------------------
 // Physical keys of a French AZERTY keyboard for the characters that a US
-// one lacks; "dead" ones are typed with the circumflex dead key first.
+// one lacks; "dead" ones are typed with the circumflex dead key first,
+// "altgr" ones with AltGr held.
 const AZERTY = {
   "é": "Digit2", "è": "Digit7", "ç": "Digit9", "à": "Digit0", "ù": "Quote",
   "ê": "dead:KeyE", "â": "dead:KeyQ", "î": "dead:KeyI", "ô": "dead:KeyO", "û": "dead:KeyU",
+  "@": "altgr:Digit0", "#": "altgr:Digit3", "[": "altgr:Digit5", "]": "altgr:Minus",
 };
+// Alt with the digit row: the BIOS's codes 120 to 131.
+const DIGIT_ROW = ["Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9",
+                   "Digit0", "Minus", "Equal"];
 const NAMED = {
   Enter: ["Enter", "Enter", 13], Esc: ["Escape", "Escape", 27], Bksp: ["Backspace", "Backspace", 8],
   Tab: ["Tab", "Tab", 9], Up: ["ArrowUp", "ArrowUp", 38], Down: ["ArrowDown", "ArrowDown", 40],
@@ -108,6 +113,10 @@ async function typeCharacter(client, ch) {
   if (azerty && azerty.startsWith("dead:")) {
     await press(client, "Dead", "BracketLeft");
     await press(client, ch, azerty.slice(5), { text: ch });
+  } else if (azerty && azerty.startsWith("altgr:")) {
+    await send(client, "rawKeyDown", "AltGraph", "AltRight", { keyCode: 225 });
+    await press(client, ch, azerty.slice(6), { text: ch });
+    await send(client, "keyUp", "AltGraph", "AltRight", { keyCode: 225 });
   } else {
     const upper = ch !== ch.toLowerCase();
     await press(client, ch, azerty || codeOf(ch), { text: ch, modifiers: upper ? SHIFT : 0,
@@ -129,6 +138,10 @@ async function typeName(client, name) {
     await send(client, "rawKeyDown", "Alt", "AltLeft", { modifiers: ALT, keyCode: 18 });
     for (const digit of name.slice(4))
       await press(client, digit, "Numpad" + digit, { modifiers: ALT, keyCode: 96 + Number(digit) });
+    await send(client, "keyUp", "Alt", "AltLeft", { keyCode: 18 });
+  } else if (/^scan:\d+$/.test(name) && DIGIT_ROW[Number(name.slice(5)) - 120]) {
+    await send(client, "rawKeyDown", "Alt", "AltLeft", { modifiers: ALT, keyCode: 18 });
+    await press(client, "x", DIGIT_ROW[Number(name.slice(5)) - 120], { modifiers: ALT });
     await send(client, "keyUp", "Alt", "AltLeft", { keyCode: 18 });
   } else {
     throw new Error(`no key for {${name}}`);

@@ -52,6 +52,7 @@ describe("the screen is the headless program's for the same keys", () => {
     ["utilitaires", ""],
     ["editeur", "Texte tapé à l'écran, été, ça, où{Enter}fenêtre, château{Enter}{Alt-130}{Alt-133}"],
     ["editeur", "Une ligne{Enter}{Up}{End}{F1}{Down}"],
+    ["editeur", "a@b#c[d]{Enter}AltGr{scan:120}{scan:121}x{scan:131}"],
     ["editeur", "mot{^A}{Home}{Del}{F5}"],
     ["editeur101", "Première{Enter}{F6}{Down}"],
     ["utilitaires", "{Down}{Down}{Enter}"],
@@ -104,6 +105,7 @@ test("a saved text survives a reload and loads again", async () => {
   try {
     let page = await openPage(context, `${server.url}?program=editeur`);
     await typeScript(page, SAVE);
+    assert.equal(await page.title(), "editeur - LETTRE");
     assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["LETTRE.TXT"]);
     const saved = await page.evaluate(() => Array.from(FS.readFile("/drive_a/LETTRE.TXT")));
     const folder = emptyFolder();

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "convert/cp437.h"
 #include "frontends/host/crash_rescue.h"
+#include "frontends/host/document_title.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
 #include "frontends/host/recovery.h"
@@ -23,22 +23,6 @@ bool readFile(const std::string& path, std::string& out) {
   if (!in) return false;
   out.assign(std::istreambuf_iterator<char>(in), {});
   return true;
-}
-
-// The NUL-terminated name in the settings record's documentTitle field.
-std::function<std::string()> documentTitle(Machine& machine, const Edition& edition) {
-  Settings settings(machine.data, *edition.layout, edition.memory.settings);
-  Pos at = settings.pos(Field::documentTitle);
-  uint16_t size = settings.size(Field::documentTitle);
-  return [&machine, at, size] {
-    std::string title;
-    for (uint16_t i = 0; i < size; ++i) {
-      uint8_t b = machine.data.byte(at + i);
-      if (b == 0) break;
-      title += utf8(cp437ToUnicode(b));
-    }
-    return title;
-  };
 }
 
 // The keys of the front-end, after a look at the stop signals: a front-end

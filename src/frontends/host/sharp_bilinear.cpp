@@ -43,9 +43,15 @@ Picture sharpBilinear(const Picture& source, int width, int height) {
   std::vector<Tap> across = taps(source.width, width), down = taps(source.height, height);
   for (int y = 0; y < height; ++y) {
     const Tap& v = down[size_t(y)];
+    uint32_t* row = &out.pixels[size_t(y) * size_t(width)];
+    // Most rows repeat the one above: the same source rows, mixed alike.
+    const Tap* above = y > 0 ? &down[size_t(y - 1)] : nullptr;
+    if (above && above->first == v.first && above->second == v.second && above->weight == v.weight) {
+      std::copy(row - width, row, row);
+      continue;
+    }
     const uint32_t* upper = &source.pixels[size_t(v.first) * size_t(source.width)];
     const uint32_t* lower = &source.pixels[size_t(v.second) * size_t(source.width)];
-    uint32_t* row = &out.pixels[size_t(y) * size_t(width)];
     for (int x = 0; x < width; ++x) {
       const Tap& h = across[size_t(x)];
       row[x] = blend(blend(upper[h.first], upper[h.second], h.weight), blend(lower[h.first], lower[h.second], h.weight),

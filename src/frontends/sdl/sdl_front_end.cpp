@@ -251,6 +251,7 @@ void SdlFrontEnd::present() {
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   ScreenRect place = fitScreen(outputWidth, outputHeight, exactAspect_, scale_ != 0);
+  if (place.w <= 0 || place.h <= 0) return;  // minimised: nothing to draw into
   if (!texture_ || place.w != textureSize_.w || place.h != textureSize_.h) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, place.w, place.h);

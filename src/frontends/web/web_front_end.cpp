@@ -26,6 +26,7 @@ EM_JS(int, web_next_event, (int* fields, char* text, int textSize), {
   stringToUTF8(e.text || "", text, textSize);
   return e.kind;
 });
+EM_JS(void, web_title, (const char* title), { Module.web.title(UTF8ToString(title)); });
 EM_JS(void, web_beep, (), { Module.web.beep(); });
 EM_JS(void, web_store, (), { return Asyncify.handleSleep(wake => Module.web.store(wake)); });
 EM_JS(void, web_print, (const uint8_t* bytes, int count), { Module.web.print(HEAPU8.slice(bytes, bytes + count)); });
@@ -40,8 +41,9 @@ uint16_t sdlModifiers(int bits) {
 
 }  // namespace
 
-void WebFrontEnd::attach(Machine& machine, const ProgramView&) {
+void WebFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
+  view_ = view;
   machine.speaker.onBeep = [] { web_beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) {
     auto duration = busyLoopDuration(loop, count);
@@ -91,6 +93,10 @@ void WebFrontEnd::takeEvents() {
 }
 
 void WebFrontEnd::present() {
+  // The tab names the program and the document, as the window's title does.
+  std::string document = view_.documentTitle ? view_.documentTitle() : "";
+  std::string title = document.empty() ? view_.name : view_.name + " - " + document;
+  if (title != title_) web_title((title_ = title).c_str());
   const Display& display = machine_->display;
   if (display.version() == shownVersion_) return;
   shownVersion_ = display.version();

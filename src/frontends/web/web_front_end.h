@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "frontends/host/front_end.h"
 #include "frontends/sdl/key_events.h"
@@ -26,6 +27,8 @@ class WebFrontEnd : public FrontEnd, private Keyboard {
   void handOverPrintJob();
 
   Machine* machine_ = nullptr;
+  ProgramView view_;
+  std::string title_;
   KeyEvents keyEvents_;
   std::deque<Keystroke> keys_;
   uint32_t shownVersion_ = ~0u;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "frontends/host/document_title.h"
 #include "frontends/host/run_host.h"
 #include "frontends/web/web_front_end.h"
 #include "platform/rom_font.h"
@@ -46,7 +47,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int almadrin_run(const char* name) {
   // of the edition first.
   std::filesystem::path data = kDataDirectory;
   machine->dos.setDataDirectories({data / program->edition.programName, data});
-  frontEnd.attach(*machine, {program->edition.programName, {}, kRomFont});
+  frontEnd.attach(*machine, {program->edition.programName, documentTitle(*machine, program->edition), kRomFont, nullptr});
   HostExit exit{ExitReason::programExit, 0};
   try {
     Context context(*machine, program->edition);
