@@ -29,7 +29,8 @@ while getopts t:j:b:c: option; do
   esac
 done
 shift $((OPTIND - 1))
-TARGETS=${*:-"settings_fuzz load_file_fuzz tree_fuzz printer_font_fuzz image_fuzz key_script_fuzz printer_render_fuzz outline_fuzz keys_fuzz"}
+TARGETS=${*:-"settings_fuzz load_file_fuzz tree_fuzz printer_font_fuzz image_fuzz key_script_fuzz printer_render_fuzz
+reglo_text_fuzz glyph_table_fuzz outline_fuzz keys_fuzz"}
 
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DALMADRIN_FUZZ=ON >/dev/null
@@ -66,6 +67,8 @@ seed printer_font_fuzz "$BUILD"/data/*.FON $(find tests/scenarios -iname '*.FON'
 seed image_fuzz "$BUILD"/data/*.img
 seed key_script_fuzz $(find tests/scenarios -name keys | head -200)
 seed printer_render_fuzz $(find tests/scenarios -name printer.bin)
+seed reglo_text_fuzz fuzz/seeds/reglo_text.txt
+seed glyph_table_fuzz
 seed keys_fuzz
 
 # The files the targets write go to memory when it can be had.
