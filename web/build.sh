@@ -22,7 +22,6 @@ rm -rf "$DIST"
 mkdir -p "$DIST/data"
 cp "$WEB_BUILD/almadrin.js" "$WEB_BUILD/almadrin.wasm" "$DIST/"
 cp web/page/* "$DIST/"
-cp data/glyphs.bin "$DIST/"
 # The programs' own files, as the host's data directory holds them.
 (cd "$HOST/data" && find . -maxdepth 2 -type f \( -name '*.img' -o -name '*.dic' -o -name '*.aid' -o -name '*.FON' \) \
   | sed 's|^\./||' | sort) > "$DIST/data/files.txt"

@@ -1,9 +1,16 @@
 // The BIOS printer service (interrupt 17h) in front of a virtual printer
 // that keeps every byte it is sent. Its status can be forced from tests, at
 // once or after a number of printed bytes.
+//
+// The bytes of the first printer are also cut into jobs for the host: a job
+// is what was printed between two job ends. The engine ends a job when a
+// print command is done; bytes printed outside a command (a file saved
+// under the name PRN) end theirs after kIdleCloseMs without a byte, when
+// the front-end, waiting for a key, calls closeIfIdle.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,18 +19,46 @@ class PrinterPort {
   static constexpr uint8_t kReady = 0x90;       // selected, not busy
   static constexpr uint8_t kOutOfPaper = 0x38;  // out of paper, selected, I/O error
   static constexpr uint8_t kNotReady = 0x21;    // the time-out and out-of-paper bits
+  static constexpr uint8_t kTimedOut = 0x09;    // time-out, I/O error: no printer answers
+  static constexpr uint32_t kIdleCloseMs = 2000;
   enum Function : uint8_t { print = 0, initialise = 1, status = 2 };
 
   // Returns the status byte, as the BIOS gives it in AH.
   uint8_t call(uint8_t function, uint8_t byte, uint16_t printer) {
+    if (function == initialise) checked_ = false;
     uint8_t st = currentStatus();
+    if (printer == 0 && !destinationUsable()) st = kTimedOut;
     if (st & kNotReady) return st;
     if (function == print) {
       (printer == 0 ? bytes : otherBytes).push_back(byte);
+      if (printer == 0) {
+        job_.push_back(byte);
+        if (nowMs) lastByteMs_ = nowMs();
+      }
       if (paperLeft) --*paperLeft;
     }
     if (function == initialise) ++initialisations;
     return st;
+  }
+
+  // A print command ended: its bytes go to the host as one job.
+  void endJob() {
+    checked_ = false;
+    if (job_.empty()) return;
+    std::vector<uint8_t> job;
+    job.swap(job_);
+    if (onJob) onJob(job);
+  }
+
+  // Milliseconds until the bytes printed so far end their job for want of
+  // more; -1 when there are none or the host keeps no time.
+  int64_t idleCloseInMs() const {
+    if (job_.empty() || !nowMs) return -1;
+    int64_t left = int64_t(lastByteMs_ + kIdleCloseMs) - int64_t(nowMs());
+    return left > 0 ? left : 0;
+  }
+  void closeIfIdle() {
+    if (idleCloseInMs() == 0) endJob();
   }
 
   std::vector<uint8_t> bytes;       // printer 0
@@ -33,9 +68,28 @@ class PrinterPort {
   // When set, the printer runs out of paper once that many more bytes were printed.
   std::optional<uint32_t> paperLeft;
 
+  // Host side. Whether the host can take a job now, asked when a printer
+  // is initialised or a job begins: a printer that cannot print times out.
+  std::function<bool()> destinationReady;
+  std::function<void(const std::vector<uint8_t>&)> onJob;
+  std::function<uint64_t()> nowMs;
+
  private:
   uint8_t currentStatus() const {
     if (forcedStatus) return *forcedStatus;
     return paperLeft && *paperLeft == 0 ? kOutOfPaper : kReady;
   }
+  // Asked again on every call while the answer is no, so that a retry
+  // sees a destination that was put right.
+  bool destinationUsable() {
+    if (!destinationReady) return true;
+    if (!checked_ || !usable_) usable_ = destinationReady();
+    checked_ = true;
+    return usable_;
+  }
+
+  std::vector<uint8_t> job_;
+  uint64_t lastByteMs_ = 0;
+  bool checked_ = false;
+  bool usable_ = true;
 };

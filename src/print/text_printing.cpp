@@ -67,8 +67,11 @@ void printPages(Context& c) {
   }
 }
 
+// The whole command, every copy, is one job: one PDF, one job on the
+// system's printer.
 void printText(Context& c) {
   if (initPrinter(c, c.s.word(Field::printerPort))) {
+    endPrintJob(c);
     warn(c, Field::warnPrinterProblem);
     return;
   }
@@ -76,5 +79,6 @@ void printText(Context& c) {
     printPages(c);
     if (c.s.flag(Field::messageShown)) break;
   }
+  endPrintJob(c);
   c.s.setByte(Field::formatMenuOpen, 0);
 }

@@ -25,8 +25,10 @@ constexpr uint16_t screen = 0, row = 2, top = 4, edition = 6, modified = 8;
 
 constexpr const char* kFileName = "A:REGLAGE.VAR";
 constexpr const char* kTitle = "REGLO  CONFIGURATION DE L'ALMADRIN";
-constexpr const char* kScreenNames[] = {" VALEURS COURANTES ", " CADRES ET COULEURS ", " MENUS ET MESSAGES "};
-constexpr const char* kKeys = "F1 VALEURS  F2 CADRES, COULEURS  F3 MENUS, MESSAGES  F10 ENREGISTRER  ESC FIN";
+constexpr const char* kScreenNames[] = {" VALEURS COURANTES ", " CADRES ET COULEURS ", " MENUS ET MESSAGES ",
+                                        " NOMS RETENUS "};
+constexpr int kScreens = 4;
+constexpr const char* kKeys = "F1 VALEURS  F2 CADRES  F3 MENUS, MESSAGES  F4 NOMS  F10 ENREGISTRER  ESC FIN";
 constexpr const char* kHintNumber = "\x1B OU \x1A OU CHIFFRES, PUIS ENTREE (ESC: ANNULER)";
 constexpr const char* kHintText = "TAPEZ LE TEXTE, PUIS ENTREE (ESC: ANNULER)";
 constexpr const char* kHintChoose = "\x18 \x19 CHOISIR, ENTREE MODIFIER";
@@ -194,6 +196,27 @@ void drawHint(Context& c, const char* hint) {
   releaseCursor(c);
 }
 
+// The two frames drawn with the characters chosen.
+void drawFramePreview(Context& c) {
+  constexpr int kColumn = 58, kInside = 12;
+  Settings r = record(c);
+  WindowRef w = c.s.textWindow();
+  int line = 1;
+  for (const char* name : {"doubleFrame", "singleFrame"}) {
+    const SettingEntry& e = *findEntry(name);
+    auto piece = [&](int i) { return framePiece(r, e, i); };
+    moveInWindow(c, w, kColumn, line);
+    putChar(c, piece(0)), repeatChar(c, piece(5), kInside), putChar(c, piece(1));
+    for (int k = 1; k <= 2; ++k) {
+      moveInWindow(c, w, kColumn, line + k);
+      putChar(c, piece(4)), repeatChar(c, ' ', kInside), putChar(c, piece(4));
+    }
+    moveInWindow(c, w, kColumn, line + 3);
+    putChar(c, piece(2)), repeatChar(c, piece(5), kInside), putChar(c, piece(3));
+    line += 6;
+  }
+}
+
 void drawScreen(Context& c) {
   WindowRef w = c.s.textWindow();
   int screen = get(c, var::screen);
@@ -209,6 +232,7 @@ void drawScreen(Context& c) {
     int i = top + line;
     drawRow(c, i < int(rows.size()) ? &rows[size_t(i)] : nullptr, line, i == sel);
   }
+  if (screen == int(EntryScreen::frames)) drawFramePreview(c);
   moveTo(c, 1, 21);
   std::string info = std::string("REGLAGE.VAR POUR ") + valueText(c, {RowKind::program, nullptr, 0});
   info.resize(78, ' ');
@@ -369,7 +393,7 @@ void startReglo(Context& c) {
       if (!askLeaveUnsaved(c, at(c, kShownText))) continue;
       leaveTool(c);
     }
-    if (k == key::f1 || k == key::f1 + 1 || k == key::f1 + 2) {
+    if (k >= key::f1 && k < key::f1 + kScreens) {
       put(c, var::screen, uint16_t(k - key::f1));
       put(c, var::row, 0), put(c, var::top, 0);
     } else if (k == key::f10) {

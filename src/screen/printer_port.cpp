@@ -59,3 +59,5 @@ uint8_t printBand(Context& c, Pos band, uint16_t spacing) {
 uint8_t printerCall(Context& c, uint16_t functionAndByte) {
   return c.m.printer.call(uint8_t(functionAndByte >> 8), uint8_t(functionAndByte), 0);
 }
+
+void endPrintJob(Context& c) { c.m.printer.endJob(); }

@@ -16,3 +16,7 @@ uint8_t initPrinter(Context& c, uint16_t settingsWord);
 uint8_t printBand(Context& c, Pos band, uint16_t spacing);
 // BIOS function (high byte) and byte (low byte) for printer 0; the status.
 uint8_t printerCall(Context& c, uint16_t functionAndByte);
+// Every print command calls this when it is done, whether it printed or
+// not: the bytes it sent since its initPrinter are one job for the host
+// (one PDF, one job on the system's printer). It sends nothing.
+void endPrintJob(Context& c);

@@ -130,3 +130,67 @@ TEST(PrinterCall, ReturnsTheStatusAndLosesBytesWhenNotReady) {
 }
 
 }  // namespace
+
+namespace {
+
+// The port's jobs as the host sees them, with a clock the test moves.
+struct JobWatch {
+  JobWatch() {
+    port.nowMs = [this] { return now; };
+    port.onJob = [this](const std::vector<uint8_t>& job) { jobs.emplace_back(job.begin(), job.end()); };
+  }
+  void print(const std::string& bytes) {
+    for (char b : bytes) port.call(PrinterPort::print, uint8_t(b), 0);
+  }
+  PrinterPort port;
+  uint64_t now = 1000;
+  std::vector<std::string> jobs;
+};
+
+TEST(PrinterJobs, AJobEndsWithItsCommandOrAfterTwoSecondsOfSilence) {
+  JobWatch w;
+  w.port.call(PrinterPort::initialise, 0, 0);
+  w.print("ab");
+  w.port.endJob();
+  w.port.endJob();  // nothing more printed: no empty job
+  EXPECT_EQ(w.jobs, (std::vector<std::string>{"ab"}));
+
+  // Bytes outside a command.
+  w.print("c");
+  w.now += 1500;
+  w.print("d");
+  EXPECT_EQ(w.port.idleCloseInMs(), 2000);
+  w.now += 1999;
+  w.port.closeIfIdle();
+  EXPECT_EQ(w.jobs.size(), 1u);
+  w.now += 1;
+  EXPECT_EQ(w.port.idleCloseInMs(), 0);
+  w.port.closeIfIdle();
+  EXPECT_EQ(w.jobs, (std::vector<std::string>{"ab", "cd"}));
+  EXPECT_EQ(w.port.idleCloseInMs(), -1);
+  // Other printers' bytes are no job of the host's.
+  w.port.call(PrinterPort::print, 'x', 1);
+  EXPECT_EQ(w.port.idleCloseInMs(), -1);
+}
+
+TEST(PrinterJobs, AnUnusableDestinationTimesThePrinterOut) {
+  JobWatch w;
+  bool usable = false;
+  int asked = 0;
+  w.port.destinationReady = [&] {
+    ++asked;
+    return usable;
+  };
+  EXPECT_EQ(w.port.call(PrinterPort::initialise, 0, 0), PrinterPort::kTimedOut);
+  EXPECT_EQ(w.port.call(PrinterPort::print, 'a', 0), PrinterPort::kTimedOut);
+  EXPECT_TRUE(w.port.bytes.empty());
+  usable = true;  // put right: the next call sees it
+  EXPECT_EQ(w.port.call(PrinterPort::print, 'a', 0), PrinterPort::kReady);
+  int askedBefore = asked;
+  w.print("bc");
+  EXPECT_EQ(asked, askedBefore);  // a usable destination is asked once a job
+  w.port.endJob();
+  EXPECT_EQ(w.jobs, (std::vector<std::string>{"abc"}));
+}
+
+}  // namespace

@@ -23,7 +23,7 @@ bool havePoppler() { return std::system("pdftoppm -v >/dev/null 2>&1") == 0; }
 // Renders the stream; the PDF's path.
 std::filesystem::path render(const TempFolder& dir, const std::string& bytes) {
   dir.write("printer.bin", bytes);
-  std::string command = std::string(PRINTER_RENDER) + " " + (dir.path() / "printer.bin").string() + " " +
+  std::string command = std::string(ALMADRIN_PRINT) + " " + (dir.path() / "printer.bin").string() + " " +
                         (dir.path() / "out.pdf").string() + " >/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0);
   return dir.path() / "out.pdf";
@@ -51,9 +51,9 @@ struct Page {
     pixels.assign(std::istreambuf_iterator<char>(in), {});
   }
   // Whether the point (x, y), in points from the head's column 0 at the
-  // top of form, is inked.
+  // top of form (the top of the sheet), is inked.
   bool dark(double x, double y) const {
-    int px = int((18 + x) * 2), py = int((18 + y) * 2);
+    int px = int((18 + x) * 2), py = int(y * 2);
     return uint8_t(pixels[size_t(py * width + px)]) < 128;
   }
   int width = 0;
@@ -78,7 +78,12 @@ TEST(PrinterRender, PagesFollowFormFeedsAndTheLengthOfThePaper) {
       {"a form feed between two pages", "a\r\n\fb\r\n", 2},
       {"a form feed after the last page ejects it only", "a\r\n\fb\r\n\f", 2},
       {"a form feed before the first page ejects a blank sheet", "\fa\r\n\f", 2},
-      {"70 lines run onto a second sheet", std::string(70, '\n'), 2},
+      {"70 lines run onto a second sheet", [] {
+         std::string lines;
+         for (int i = 0; i < 70; ++i) lines += "x\r\n";
+         return lines;
+       }(), 2},
+      {"paper fed past the sheet with nothing printed makes no page", std::string(70, '\n'), 1},
   };
   for (const auto& tc : cases) {
     TempFolder dir;

@@ -15,7 +15,6 @@ const page = {
   running: null,     // the program's name while it runs
   waitingForKey: false,
   printouts: [],     // {name, pages, pdf, bytes: the printer's}
-  glyphs: null,
   firstScreenMs: 0,  // from the page's start to the program's first screen
 };
 window.almadrin = page;
@@ -242,9 +241,8 @@ document.getElementById("download-all").addEventListener("click", () => {
 });
 
 // ---- The printer -----------------------------------------------------------
-async function print(bytes) {
+function print(bytes, pdf, pages) {
   const number = page.printouts.length + 1;
-  const { pdf, pages } = await Printout.toPdf(bytes, page.glyphs);
   const printout = { name: `impression-${number}.pdf`, pages, pdf, bytes };
   page.printouts.push(printout);
   const item = document.createElement("li");
@@ -277,7 +275,7 @@ const engine = {
     title(text) { document.title = text; },
     beep,
     store,
-    print(bytes) { print(bytes); },
+    print,
   },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
@@ -303,7 +301,6 @@ async function loadData() {
     }
     FS.writeFile(DATA + "/" + path, bytes);
   }
-  page.glyphs = new Uint8Array(await (await fetch("glyphs.bin")).arrayBuffer());
 }
 
 async function prepare() {

@@ -8,8 +8,8 @@ const CACHE = "almadrin";
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    const files = ["./", "index.html", "almadrin.css", "zip.js", "printout.js", "page.js", "almadrin.js",
-                   "almadrin.wasm", "glyphs.bin", "data/files.txt"];
+    const files = ["./", "index.html", "almadrin.css", "zip.js", "page.js", "almadrin.js",
+                   "almadrin.wasm", "data/files.txt"];
     const list = await (await fetch("data/files.txt")).text();
     await cache.addAll(files.concat(list.split("\n").filter(Boolean).map((f) => "data/" + f)));
     await self.skipWaiting();

@@ -96,6 +96,26 @@ test("once loaded, the page works offline", async () => {
   }
 });
 
+test("the keys the programs read keep nothing of the browser's own use", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, server.url);
+    const kept = await page.evaluate(() => {
+      const keys = [["F1"], ["F3"], ["F5"], ["F6"], ["F7"], ["F10"], ["F12"], ["Tab"], ["Backspace"],
+                    ["Digit1", { altKey: true }], ["KeyS", { ctrlKey: true, key: "s" }], ["AltLeft", { key: "Alt" }]];
+      const canvas = document.getElementById("screen");
+      return keys.filter(([code, options = {}]) => {
+        const e = new KeyboardEvent("keydown", { code, key: code, cancelable: true, bubbles: true, ...options });
+        canvas.dispatchEvent(e);
+        return !e.defaultPrevented;
+      }).map(([code]) => code);
+    });
+    assert.deepEqual(kept, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // The save command of editeur, then the same file loaded back.
 const SAVE = "Lettre gardée{F6}{Down}{Down}{Down}{Enter}LETTRE{Enter}";
 const LOAD = "{F6}{Down}{Down}{Enter}{Enter}";
@@ -183,7 +203,7 @@ test("a print job becomes a PDF of the printer's bytes", async () => {
     const [width, height] = [Number(header[1]), Number(header[2])];
     const pixels = pgm.subarray(header[0].length);
     const inked = (from, to) => pixels.subarray(from * width, to * width).filter((v) => v < 160).length;
-    assert.ok(inked(18, 50) > 50, "the two lines are printed at the top");
+    assert.ok(inked(0, 72) > 50, "the two lines are printed in the top inch");
     assert.equal(inked(height / 2, height), 0);
   } finally {
     await context.close();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,14 @@ class FrontEnd {
   // Called when the program has stopped and its text is kept, before the
   // host's own outputs.
   virtual void finish(Machine&, const HostExit&) {}
+  // A person watches: the window and the terminal.
+  virtual bool interactive() const { return false; }
+  // A line for the user from the host (a print job written): on standard
+  // error, and shown for a few seconds where the front-end can.
+  virtual void notice(const std::string& line);
 };
+
+inline void FrontEnd::notice(const std::string& line) { std::cerr << line << "\n"; }
 
 // Makes the front-end the options ask for; nothing, with error set, when it
 // cannot be had.

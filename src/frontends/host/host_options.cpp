@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "printer_render/paper.h"
+
 namespace {
 bool value(const std::string& arg, const std::string& name, std::string& out) {
   if (arg.rfind(name + "=", 0) != 0) return false;
@@ -19,8 +21,9 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
     std::string arg = argv[i], v;
     // "--name value" is accepted as well as "--name=value".
     if (arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos && i + 1 < argc &&
-        (arg == "--front" || arg == "--keys" || arg == "--screen" || arg == "--shot" || arg == "--glyphs" || arg == "--printer" ||
-         arg == "--drive" || arg == "--data-dir" || arg == "--scale" || arg == "--aspect" || arg == "--bar"))
+        (arg == "--front" || arg == "--keys" || arg == "--screen" || arg == "--shot" || arg == "--glyphs" ||
+         arg == "--printer" || arg == "--paper" || arg == "--drive" || arg == "--data-dir" || arg == "--scale" ||
+         arg == "--aspect" || arg == "--bar"))
       arg += std::string("=") + argv[++i];
     if (arg == "--help" || arg == "-h") {
       o.help = true;
@@ -31,7 +34,12 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
       }
     } else if (value(arg, "--keys", o.keysPath) || value(arg, "--screen", o.screenPath) ||
                value(arg, "--shot", o.shotPath) || value(arg, "--glyphs", o.glyphsPath) ||
-               value(arg, "--printer", o.printerPath)) {
+               value(arg, "--printer", o.printer)) {
+    } else if (value(arg, "--paper", o.paper)) {
+      if (!printer_render::paperNamed(o.paper)) {
+        error = "--paper wants letter or a4";
+        return std::nullopt;
+      }
     } else if (value(arg, "--data-dir", v)) {
       o.dataDirectory = v;
     } else if (value(arg, "--drive", v)) {
@@ -86,7 +94,15 @@ std::string hostUsage(const std::string& program) {
          "                                 keyboard\n"
          "  --screen=OUT.txt               write the final screen as text\n"
          "  --shot=OUT.png                 write the final screen as a PNG image\n"
-         "  --printer=OUT.bin              write the bytes sent to the printer to a file\n"
+         "  --printer=DEST                 where print jobs go: pdf:DIR (a PDF a job, named\n"
+         "                                 after the document), lp or lp:QUEUE (the system's\n"
+         "                                 printing service, as PDF), lp-raw:QUEUE (the printer's\n"
+         "                                 own bytes), raw:FILE or FILE (the bytes, appended),\n"
+         "                                 none (no printer); by default the window and the\n"
+         "                                 terminal print on the system's default queue, else\n"
+         "                                 to PDF files in the documents folder (else home);\n"
+         "                                 headless runs keep the bytes\n"
+         "  --paper=letter|a4              the paper of PDF pages (US Letter fanfold by default)\n"
          "  --glyphs=FILE                  offer a resident 2048-byte glyph table; by default\n"
          "                                 GLYPHES.TAB (saved by glyphor) of drive A's folder or\n"
          "                                 of the data directory, when there is one\n"

@@ -14,7 +14,8 @@ struct HostOptions {
   std::string screenPath;
   std::string shotPath;
   std::string glyphsPath;
-  std::string printerPath;  // where the printer's bytes are written at the end
+  std::string printer;  // --printer=DEST, or empty for the front-end's default
+  std::string paper = "letter";
   std::filesystem::path dataDirectory;
   std::vector<std::pair<char, std::filesystem::path>> drives;
   int scale = 0;            // window scale in whole multiples; 0 fills the window

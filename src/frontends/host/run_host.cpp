@@ -14,6 +14,7 @@
 #include "frontends/host/host_files.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/screen_text.h"
+#include "printer_output/printer_connection.h"
 #include "platform/rom_font.h"
 
 namespace {
@@ -111,6 +112,16 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
     screenGlyphs = reinterpret_cast<const uint8_t*>(glyphs.data());
   }
+  std::string printerError;
+  auto destination = chooseDestination(options->printer, frontEnd->interactive(),
+                                       *printer_render::paperNamed(options->paper), printerError);
+  if (!printerError.empty()) {
+    std::cerr << program.edition.programName << ": " << printerError << "\n";
+    return 2;
+  }
+  if (destination)
+    connectPrinter(machine.printer, *destination, documentTitle(machine, program.edition),
+                   [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
   if (auto driveA = machine.dos.hostPath("A:RECUP.TXT"))
     armRescue(machine.data, textPlace(program.edition), driveA->parent_path(), program.edition.programName);
   stops.setRescue(
@@ -128,6 +139,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   } catch (const HostExit& e) {
     exit = e;
   }
+  machine.printer.endJob();  // what was printed last, outside a command
   // The text is kept first, while the stop signals are still held, then
   // the screen is put back.
   stops.ended();
@@ -145,14 +157,6 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   if (!options->shotPath.empty() && !writePng(machine.display, options->shotPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->shotPath << "\n";
     return 1;
-  }
-  if (!options->printerPath.empty()) {
-    std::ofstream out(options->printerPath, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(machine.printer.bytes.data()), std::streamsize(machine.printer.bytes.size()));
-    if (!out) {
-      std::cerr << program.edition.programName << ": cannot write " << options->printerPath << "\n";
-      return 1;
-    }
   }
   return exit.code;
 }

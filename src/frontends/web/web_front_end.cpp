@@ -6,6 +6,9 @@
 
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/real_time.h"
+#include "platform/rom_font.h"
+#include "printer_render/escp_printer.h"
+#include "printer_render/pdf_writer.h"
 
 namespace {
 
@@ -29,7 +32,9 @@ EM_JS(int, web_next_event, (int* fields, char* text, int textSize), {
 EM_JS(void, web_title, (const char* title), { Module.web.title(UTF8ToString(title)); });
 EM_JS(void, web_beep, (), { Module.web.beep(); });
 EM_JS(void, web_store, (), { return Asyncify.handleSleep(wake => Module.web.store(wake)); });
-EM_JS(void, web_print, (const uint8_t* bytes, int count), { Module.web.print(HEAPU8.slice(bytes, bytes + count)); });
+EM_JS(void, web_print, (const uint8_t* bytes, int count, const char* pdf, int pdfSize, int pages), {
+  Module.web.print(HEAPU8.slice(bytes, bytes + count), HEAPU8.slice(pdf, pdf + pdfSize), pages);
+});
 
 enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3 };
 enum ModifierBit { shiftBit = 1, ctrlBit = 2, leftAltBit = 4, numLockBit = 8 };
@@ -53,11 +58,17 @@ void WebFrontEnd::attach(Machine& machine, const ProgramView& view) {
   };
   // A save is in the browser's storage before the program goes on.
   machine.dos.afterChange = [] { web_store(); };
+  // Each print job, drawn by the 9-needle printer on letter fanfold.
+  machine.printer.onJob = [this](const std::vector<uint8_t>& job) {
+    auto sheets = printer_render::printJob(job, printer_render::kLetter, kRomFont);
+    std::string pdf = printer_render::writePdf(sheets, view_.documentTitle ? view_.documentTitle() : "");
+    web_print(job.data(), int(job.size()), pdf.data(), int(pdf.size()), int(sheets.sheets.size()));
+  };
 }
 
-void WebFrontEnd::finish(Machine&, const HostExit&) {
+void WebFrontEnd::finish(Machine& machine, const HostExit&) {
   present();
-  handOverPrintJob();
+  machine.printer.endJob();  // what was printed last, outside a command
 }
 
 Keystroke WebFrontEnd::readKeystroke() {
@@ -69,7 +80,6 @@ Keystroke WebFrontEnd::readKeystroke() {
       return key;
     }
     present();
-    handOverPrintJob();
     web_wait_input();
   }
 }
@@ -109,11 +119,4 @@ void WebFrontEnd::present() {
     rgba[4 * i + 3] = 255;
   }
   web_present(rgba.data(), display.pixelWidth());
-}
-
-void WebFrontEnd::handOverPrintJob() {
-  auto& bytes = machine_->printer.bytes;
-  if (bytes.empty()) return;
-  web_print(bytes.data(), int(bytes.size()));
-  bytes.clear();
 }

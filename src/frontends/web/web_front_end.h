@@ -1,6 +1,6 @@
 // The browser edition's front-end. The page (web/page/almadrin.js) shows
 // the screen on a canvas, gathers the keyboard's events, plays the beep,
-// keeps drive A in the browser's storage and turns print jobs into PDFs;
+// keeps drive A in the browser's storage and lists the print jobs' PDFs;
 // this side gives them to the machine. The engine's blocking key read waits
 // through Asyncify: the program's stack is set aside while the page runs,
 // and taken up again when a key arrives.
@@ -23,8 +23,6 @@ class WebFrontEnd : public FrontEnd, private Keyboard {
   // Moves the page's pending events into keys_.
   void takeEvents();
   void present();
-  // Hands what was printed since the last key read to the page as one job.
-  void handOverPrintJob();
 
   Machine* machine_ = nullptr;
   ProgramView view_;

@@ -1,0 +1,18 @@
+// raw:FILE, or a plain path — the printer's bytes appended to FILE, job
+// after job, as they would reach a printer plugged in there (a device such
+// as /dev/usb/lp0 works too).
+#pragma once
+
+#include <filesystem>
+
+#include "printer_output/destination.h"
+
+class RawFile : public PrinterDestination {
+ public:
+  explicit RawFile(std::filesystem::path file) : file_(std::move(file)) {}
+  std::string problem() override;
+  Result take(const std::vector<uint8_t>& job, const std::string& document) override;
+
+ private:
+  std::filesystem::path file_;
+};

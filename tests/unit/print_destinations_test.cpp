@@ -1,0 +1,267 @@
+// Where print jobs go on the host, through the whole editor: a PDF a job in
+// a folder, written as the job ends, with the text where it was printed and
+// a text layer; the system's printing service (a stand-in lp on PATH); files
+// of bytes; and the destinations that cannot be used, which make the printer
+// not ready. Pages are read back with poppler's pdftotext and pdftoppm.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "app/startup.h"
+#include "frontends/host/run_host.h"
+#include "platform/rom_font.h"
+#include "printer_output/printer_connection.h"
+#include "support/test_machine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPrintNormal = "{F7}{Down}{Enter}";
+const std::string kSpecial = "{F7}{Down}{Down}{Enter}";
+const std::string kPickFirst = "O{Enter}";
+const char* kDocument = "A:LETTRE.TXT";
+
+bool havePoppler() { return std::system("pdftoppm -v >/dev/null 2>&1") == 0; }
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> filesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+std::string pdfText(const fs::path& pdf) {
+  fs::path text = pdf.string() + ".txt";
+  std::system(("pdftotext -layout " + pdf.string() + " " + text.string()).c_str());
+  return slurp(text);
+}
+
+// The first page in grey at 144 dots per inch: two pixels to the point.
+struct Page {
+  explicit Page(const fs::path& pdf) {
+    fs::path base = pdf.string() + "-page";
+    std::system(("pdftoppm -gray -r 144 -singlefile " + pdf.string() + " " + base.string()).c_str());
+    std::istringstream in(slurp(base.string() + ".pgm"));
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> width >> height >> maxValue;
+    in.get();
+    pixels.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // Whether the point (x, y), in points from the head's column 0 (a quarter
+  // inch from the left edge) at the top of the sheet, is inked.
+  bool dark(double x, double y) const {
+    int px = int((18 + x) * 2), py = int(y * 2);
+    return uint8_t(pixels[size_t(py * width + px)]) < 128;
+  }
+  int width = 0;
+  int height = 0;
+  std::string pixels;
+};
+
+// The editor with its printer joined to a destination; what the user was
+// told, and what the destination's folder held as each job ended.
+struct PrintRun {
+  PrintRun(const std::string& keys, const std::string& destination, const fs::path& watched = {}) {
+    std::string error;
+    dest = makeDestination(destination, printer_render::kLetter, error);
+    EXPECT_TRUE(dest) << error;
+    RunOptions o;
+    o.setup = [&](Machine& m) {
+      std::ifstream font(fs::path(ALMADRIN_DATA_DIR) / "STANDARD.FON", std::ios::binary);
+      std::ofstream(*m.dos.hostPath("A:STANDARD.FON"), std::ios::binary) << font.rdbuf();
+      connectPrinter(m.printer, *dest, [] { return std::string(kDocument); },
+                     [this](const std::string& line) { told.push_back(line); });
+      auto take = m.printer.onJob;
+      m.printer.onJob = [this, take, watched](const std::vector<uint8_t>& job) {
+        take(job);
+        if (!watched.empty()) folderAtJobEnd.push_back(filesIn(watched));
+      };
+    };
+    run = std::make_unique<EditorRun>(keys, o);
+  }
+  std::string toldAll() const {
+    std::string all;
+    for (const auto& line : told) all += line + "\n";
+    return all;
+  }
+  std::unique_ptr<PrinterDestination> dest;
+  std::vector<std::string> told;
+  std::vector<std::set<std::string>> folderAtJobEnd;
+  std::unique_ptr<EditorRun> run;
+};
+
+// PATH for the time of a test.
+struct PathFor {
+  explicit PathFor(const std::string& path) : saved(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~PathFor() { setenv("PATH", saved.c_str(), 1); }
+  std::string saved;
+};
+
+TEST(PdfFolder, EachPrintIsAPdfWrittenAsItsJobEnds) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  TempFolder out;
+  // A second print after one more word.
+  PrintRun r("Bonjour le monde" + kPrintNormal + " encore" + kPrintNormal, "pdf:" + out.path().string(), out.path());
+  ASSERT_EQ(r.folderAtJobEnd.size(), 2u) << r.toldAll();
+  EXPECT_EQ(r.folderAtJobEnd[0], (std::set<std::string>{"LETTRE-1.pdf"}));
+  EXPECT_EQ(r.folderAtJobEnd[1], (std::set<std::string>{"LETTRE-1.pdf", "LETTRE-2.pdf"}));
+  EXPECT_NE(r.toldAll().find("printed to " + (out.path() / "LETTRE-1.pdf").string()), std::string::npos) << r.toldAll();
+  EXPECT_NE(pdfText(out.path() / "LETTRE-1.pdf").find("Bonjour le monde"), std::string::npos);
+  EXPECT_NE(pdfText(out.path() / "LETTRE-2.pdf").find("Bonjour le monde encore"), std::string::npos);
+  // The "B" at the start of the first line, dot by dot: 8 dots across its
+  // 1/10 inch, needles 1/72 inch apart.
+  Page page(out.path() / "LETTRE-1.pdf");
+  for (int r = 0; r < 8; ++r)
+    for (int j = 0; j < 8; ++j)
+      if (kRomFont[8 * 'B' + r] & (0x80 >> j))
+        EXPECT_TRUE(page.dark((j + 0.5) * 0.9, r + 0.5)) << "row " << r << " column " << j;
+  EXPECT_FALSE(page.dark(3.6, 10));  // between the first line and the second, 12 points lower
+}
+
+TEST(PdfFolder, SpecialPrintingGivesTheBandsDots) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  TempFolder out;
+  PrintRun r("B x" + kSpecial + kPickFirst, "pdf:" + out.path().string());
+  ASSERT_TRUE(fs::exists(out.path() / "LETTRE-1.pdf")) << r.toldAll();
+  Page page(out.path() / "LETTRE-1.pdf");
+  // Bit-image density 1: a cell's 8 columns take 8/120 inch, 0.6 point each.
+  for (int r = 0; r < 8; ++r)
+    for (int j = 0; j < 8; ++j)
+      if (kRomFont[8 * 'B' + r] & (0x80 >> j))
+        EXPECT_TRUE(page.dark((j + 0.5) * 0.6, r + 0.5)) << "row " << r << " column " << j;
+  EXPECT_FALSE(page.dark(7.2, 4));  // the space cell
+  EXPECT_FALSE(page.dark(2.4, 10));
+  // Graphics carry no text.
+  EXPECT_EQ(pdfText(out.path() / "LETTRE-1.pdf").find('x'), std::string::npos);
+}
+
+TEST(PrintDestinations, OneThatCannotBeUsedMakesThePrinterNotReady) {
+  TempFolder work;
+  work.write("plain-file", "");
+  const struct {
+    const char* name;
+    std::string destination;
+    std::string reason;
+    std::string path;  // PATH for the run, when set
+  } cases[] = {
+      {"no printer", "none", "no printer", ""},
+      {"a folder that cannot be made", "pdf:" + (work.path() / "plain-file" / "sub").string(), "cannot be made", ""},
+      {"a file that cannot be written", "raw:" + (work.path() / "missing" / "out.prn").string(), "cannot write", ""},
+      {"no lp command", "lp:Bureau", "lp command", work.path().string()},
+  };
+  for (const auto& tc : cases) {
+    std::optional<PathFor> path;
+    if (!tc.path.empty()) path.emplace(tc.path);
+    PrintRun r("abc" + kPrintNormal, tc.destination);
+    EXPECT_EQ(r.run->row(0).substr(0, 21), "PROBLEME D'IMPRIMANTE") << tc.name;
+    EXPECT_NE(r.toldAll().find("printer not ready: "), std::string::npos) << tc.name;
+    EXPECT_NE(r.toldAll().find(tc.reason), std::string::npos) << tc.name << ": " << r.toldAll();
+  }
+}
+
+TEST(PrintDestinations, RawFilesGetTheBytesAppendedJobAfterJob) {
+  TempFolder out;
+  out.write("out.prn", "old");
+  PrintRun r("ab" + kPrintNormal + "c" + kPrintNormal, "raw:" + (out.path() / "out.prn").string());
+  const auto& b = r.run->machine().printer.bytes;
+  std::string printed(b.begin(), b.end());
+  EXPECT_EQ(slurp(out.path() / "out.prn"), "old" + printed);
+  EXPECT_EQ(printed.substr(0, 4), "ab\r\n");
+  EXPECT_NE(printed.find("abc\r\n"), std::string::npos);
+}
+
+// A stand-in for the printing service's lp: it keeps its arguments and
+// what it read, and answers as lp does.
+void writeFakeLp(const fs::path& folder, int exitCode, const std::string& answer) {
+  fs::path lp = folder / "lp";
+  std::ofstream(lp) << "#!/bin/sh\n"
+                       "printf '%s\\n' \"$@\" > \"" << (folder / "args").string() << "\"\n"
+                       "cat > \"" << (folder / "data").string() << "\"\n"
+                       "echo '" << answer << "'\n"
+                       "exit " << exitCode << "\n";
+  fs::permissions(lp, fs::perms::owner_all);
+}
+
+TEST(SystemQueue, JobsGoToLpAsPdfOrAsTheirOwnBytes) {
+  const struct {
+    const char* name;
+    std::string destination;
+    int exitCode;
+    std::string answer;
+    std::string args;
+    bool pdf;
+    std::string told;
+  } cases[] = {
+      {"a queue, as PDF", "lp:Bureau", 0, "request id is Bureau-7 (1 file(s))", "-d\nBureau\n-t\nLETTRE\n", true,
+       "printed on printer Bureau: request id is Bureau-7 (1 file(s))"},
+      {"the default queue", "lp", 0, "request id is Bureau-8 (1 file(s))", "-t\nLETTRE\n", true,
+       "printed on the default printer"},
+      {"a 9-needle printer's queue, raw", "lp-raw:Aiguilles", 0, "request id is Aiguilles-1 (1 file(s))",
+       "-d\nAiguilles\n-t\nLETTRE\n-o\nraw\n", false, "printed on printer Aiguilles"},
+      {"lp refuses", "lp:Absente", 1, "lp: The printer or class does not exist.", "-d\nAbsente\n-t\nLETTRE\n", true,
+       "cannot print on printer Absente: lp: The printer or class does not exist."},
+  };
+  for (const auto& tc : cases) {
+    TempFolder bin;
+    writeFakeLp(bin.path(), tc.exitCode, tc.answer);
+    PathFor path(bin.path().string() + ":/usr/bin:/bin");
+    PrintRun r("abc" + kPrintNormal, tc.destination);
+    EXPECT_EQ(slurp(bin.path() / "args"), tc.args) << tc.name;
+    const auto& b = r.run->machine().printer.bytes;
+    std::string data = slurp(bin.path() / "data");
+    if (tc.pdf)
+      EXPECT_EQ(data.substr(0, 5), "%PDF-") << tc.name;
+    else
+      EXPECT_EQ(data, std::string(b.begin(), b.end())) << tc.name;
+    EXPECT_NE(r.toldAll().find(tc.told), std::string::npos) << tc.name << ": " << r.toldAll();
+  }
+}
+
+// The whole program from its command line: --printer=pdf:DIR and --paper.
+TEST(PrintDestinations, ChosenOnTheCommandLine) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  TempFolder work;
+  work.write("keys", "Lettre" + kPrintNormal);
+  const Program editeur{edition102(), [](Context& c) { startEditor(c); }};
+  std::vector<std::string> args = {"editeur", "--front=headless", "--keys=" + (work.path() / "keys").string(),
+                                   "--drive=A=" + work.path().string(), "--printer=pdf:" + (work.path() / "out").string(),
+                                   "--paper=a4"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHost(int(argv.size()), argv.data(), editeur), 0);
+  std::string told = testing::internal::GetCapturedStderr();
+  fs::path pdf = work.path() / "out" / "texte-1.pdf";
+  ASSERT_TRUE(fs::exists(pdf)) << told;
+  EXPECT_NE(told.find("editeur: printed to " + pdf.string()), std::string::npos) << told;
+  std::system(("pdfinfo " + pdf.string() + " > " + pdf.string() + ".info").c_str());
+  EXPECT_NE(slurp(pdf.string() + ".info").find("595.2"), std::string::npos);  // A4 is 595.28 points wide
+}
+
+TEST(PrintDestinations, BadChoicesAreRefused) {
+  const char* cases[] = {"--printer=pdf:", "--printer=lp:", "--printer=lp-raw:", "--printer=raw:", "--paper=legal"};
+  const Program editeur{edition102(), [](Context& c) { startEditor(c); }};
+  for (const char* option : cases) {
+    std::vector<std::string> args = {"editeur", "--front=headless", "--keys=/dev/null", option};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHost(int(argv.size()), argv.data(), editeur), 2) << option;
+    testing::internal::GetCapturedStderr();
+  }
+}
+
+}  // namespace
