@@ -1,17 +1,14 @@
-// Any bytes as a printer stream, rendered as the printer_render tool does
-// (its own source, built here without its main) on a one-pixel surface
-// kept for the whole run: no stream may crash or hang it.
-
-#define main printer_render_main
-#include "../tools/printer_render.cpp"
-#undef main
+// Any bytes as a printer job: printed on the 9-needle printer of the
+// renderer on both papers and written as a PDF. No job may crash or hang it.
+#include "platform/rom_font.h"
+#include "printer_render/escp_printer.h"
+#include "printer_render/paper.h"
+#include "printer_render/pdf_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<unsigned char> bytes(data, data + size);
-  static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A1, 1, 1);
-  cairo_t* cr = cairo_create(surface);
-  DotMatrixPage page(cr);
-  page.interpret(bytes);
-  cairo_destroy(cr);
+  for (const printer_render::Paper& paper : {printer_render::kLetter, printer_render::kA4}) {
+    auto sheets = printer_render::printJob({data, size}, paper, kRomFont);
+    if (size < 512) printer_render::writePdf(sheets, "fuzz");
+  }
   return 0;
 }
