@@ -178,6 +178,7 @@ DosResult Dos::openFile(const Resolved& r) {
   if (!r.explicitDrive)
     for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
       fd = openRegular(path = hostFileFor(dataDirectories_[i], r.name.text()), true);
+  if (fd < 0 && !r.explicitDrive && missingFileReport_) missingFileReport_(r.name.text());
   if (fd < 0) return {false, dos_error::fileNotFound};
   return newHandle(Kind::reading, fd, 0, {}, path);
 }

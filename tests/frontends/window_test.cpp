@@ -70,7 +70,7 @@ class Window : public testing::Test {
     environment.push_back("DISPLAY=" + x_->name());
     auto child = std::make_unique<ChildProcess>(args, environment, (work_.path() / "output.txt").string());
     eventually([&] { return (window_ = x_->findWindow("editeur")) || child->wait(std::chrono::milliseconds(0)); },
-               seconds(20));
+               seconds(60));  // generous: a loaded machine starts a window slowly
     EXPECT_TRUE(window_) << "no window appeared; the program said: " << work_.read("output.txt");
     return child;
   }
@@ -283,7 +283,7 @@ class WindowOnDesktop : public Window {
     if (!onPath("openbox")) GTEST_SKIP() << "openbox is not installed";
     manager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"},
                                               std::vector<std::string>{"DISPLAY=" + x_->name()});
-    ASSERT_TRUE(eventually([&] { return x_->managed(); }, seconds(20))) << "openbox did not start";
+    ASSERT_TRUE(eventually([&] { return x_->managed(); }, seconds(60))) << "openbox did not start";
   }
 
   // Waits until the window is width x height and shows the headless screen
