@@ -4,4 +4,4 @@
 set -eu
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/setup.sh" "$here/build" >/dev/null
-exec "$here/build/src/programs/editeur" "$@"
+exec "$here/build/bin/editeur" "$@"

@@ -55,7 +55,7 @@ def write_jobs(work):
 
 
 def commands(build, work):
-    editeur = os.path.join(build, "src/programs/editeur")
+    editeur = os.path.join(build, "bin/editeur")
     vim = ["vim", "-u", "NONE", "-i", "NONE", "-N", "-n", "-Es"]
 
     def ed(keys):

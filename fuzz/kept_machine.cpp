@@ -19,7 +19,7 @@ Keystroke ListedKeys::readKeystroke() {
 KeptMachine::KeptMachine() { machine_.dos.mapDrive('A', drive_.path()); }
 
 Machine& KeptMachine::fresh() {
-  machine_.data = DataSpace{};
+  machine_.data.reset();
   machine_.printer = PrinterPort{};
   machine_.dos.setCriticalErrorHandler({});
   keys_.set({});

@@ -15,14 +15,17 @@
 
 namespace {
 
-void checkTrees(Context& c, const char* step) {
-  for (TreeArea area : {dictionaryTree(c), helpTree(c), outlineTree(c)}) {
+// The images a run has loaded: the browsers' two, or the outline.
+void checkTrees(Context& c, bool outline) {
+  std::vector<TreeArea> areas{outlineTree(c)};
+  if (!outline) areas = {dictionaryTree(c), helpTree(c)};
+  for (TreeArea area : areas) {
     std::string broken = checkTreeImage(TreeImage(c, area));
-    require(broken.empty(), std::string(step) + ": " + broken);
+    require(broken.empty(), "end: " + broken);
   }
 }
 
-void run(KeptMachine& kept, std::vector<Keystroke> keys) {
+void run(KeptMachine& kept, std::vector<Keystroke> keys, bool outline) {
   Context c(kept.fresh(), edition102());
   bool started = false;
   kept.keys().set(std::move(keys));
@@ -32,7 +35,7 @@ void run(KeptMachine& kept, std::vector<Keystroke> keys) {
   };
   runUntilKeysEnd(c, startEditor);
   requireSound(c, "end");
-  checkTrees(c, "end");
+  checkTrees(c, outline);
 }
 
 // The main menu's help or dictionary editor, whose files menu loads the file.
@@ -60,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (uint8_t functionKey : {uint8_t(66), uint8_t(67)}) {  // F8, F9
     std::vector<Keystroke> browse{Keystroke{0, functionKey}};
     browse.insert(browse.end(), keys.begin(), keys.end());
-    run(kept, browse);
+    run(kept, browse, false);
   }
   // "Nouveau plan", then the files menu of the outline editor loads the file.
   std::vector<Keystroke> outline = keystrokesOf("{F10}{Up}{Enter}{F6}{Down}{Down}{Enter}{Enter}");
   outline.insert(outline.end(), keys.begin(), keys.end());
-  run(kept, outline);
+  run(kept, outline, true);
   for (bool dictionary : {true, false}) {
     // LEXIQUE.DIC or SECOURS.AID, the first file of its kind on the drive.
     std::vector<Keystroke> edit = keystrokesOf(std::string(dictionary ? "{Down}" : "") + "{Enter}{F6}{Down}{Down}{Enter}{Enter}");

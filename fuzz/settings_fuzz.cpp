@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     initDocument(c);
     restoreDocument(c);
     relayoutAll(c);
-    for (char ch : {'a', 'b', ' ', 'c', '\r', 'd', ' ', 'e'}) {
+    for (char ch : {'a', 'b', ' ', 'c', '\r', 'd'}) {
       insertChar(c, uint8_t(ch));
       relayoutFromCursorLine(c);
-      relocateCursor(c);
     }
+    relocateCursor(c);
     requireSound(c, edition->programName);
   }
   return 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/host/version.h"
 #include "platform/rom_font.h"
 #include "printer_render/escp_printer.h"
 #include "printer_render/pdf_writer.h"
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
       auto named = printer_render::paperNamed(arg.substr(8));
       if (!named) return usage();
       paper = *named;
+    } else if (arg == "--version") {
+      std::fputs(versionLine("almadrin-print").c_str(), stdout);
+      return 0;
     } else if (arg == "--help" || arg == "-h" || (arg.size() > 1 && arg[0] == '-' && arg != "-")) {
       return usage();
     } else {

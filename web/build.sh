@@ -14,7 +14,7 @@ WEB_BUILD="$HOST/web-wasm"
 # Debian's emscripten runs its optimizer with the system's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-[ -x "$HOST/tools/embed_bytes" ] && [ -f "$HOST/data/icones.img" ] || tools/setup.sh "$HOST"
+[ -x "$HOST/tools/embed_bytes" ] && [ -f "$HOST/share/almadrin/icones.img" ] || tools/setup.sh "$HOST"
 emcmake cmake -S web -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOST_BUILD="$HOST" >/dev/null
 ninja -C "$WEB_BUILD" almadrin
 
@@ -23,10 +23,10 @@ mkdir -p "$DIST/data"
 cp "$WEB_BUILD/almadrin.js" "$WEB_BUILD/almadrin.wasm" "$DIST/"
 cp web/page/* "$DIST/"
 # The programs' own files, as the host's data directory holds them.
-(cd "$HOST/data" && find . -maxdepth 2 -type f \( -name '*.img' -o -name '*.dic' -o -name '*.aid' -o -name '*.FON' \) \
+(cd "$HOST/share/almadrin" && find . -maxdepth 2 -type f \( -name '*.img' -o -name '*.dic' -o -name '*.aid' -o -name '*.FON' \) \
   | sed 's|^\./||' | sort) > "$DIST/data/files.txt"
 while read -r f; do
   mkdir -p "$DIST/data/$(dirname "$f")"
-  cp "$HOST/data/$f" "$DIST/data/$f"
+  cp "$HOST/share/almadrin/$f" "$DIST/data/$f"
 done < "$DIST/data/files.txt"
 echo "the browser edition is in $DIST"

@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/key_dispatch.h"
 #include "files/area_loader.h"
+#include "files/first_document.h"
 #include "screen/character_screen.h"
 #include "screen/images.h"
 #include "text/edit_screen.h"
@@ -53,6 +54,7 @@ void startDocument(Context& c) {
   initDocument(c);
   loadStartTrees(c);
   restoreDocument(c);
+  loadFirstDocument(c);
   warn(c, Field::titleLine);
 }
 

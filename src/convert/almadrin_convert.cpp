@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "frontends/host/version.h"
 #include "convert/cp437.h"
 #include "convert/text_conversion.h"
 
@@ -145,6 +146,10 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << versionLine("almadrin-convert");
       return 0;
     }
     if (arg == "--to=utf8" || arg == "--to=dos")

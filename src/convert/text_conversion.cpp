@@ -19,6 +19,18 @@ DosText utf8ToDos(std::string_view text, TextPiece piece) {
   if (piece == TextPiece::wholeFile && text.ends_with('\n')) text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
   size_t line = 1, column = 0;
   for (size_t i = 0; i < text.size();) {
+    // Printable ASCII not followed by a combining accent is itself: copied
+    // in one run (names and most texts are nothing else).
+    size_t plain = i;
+    while (plain < text.size() && uint8_t(text[plain]) >= 32 && uint8_t(text[plain]) < 127 &&
+           (plain + 1 == text.size() || uint8_t(text[plain + 1]) < 128))
+      ++plain;
+    if (plain > i) {
+      out.bytes.append(text.substr(i, plain - i));
+      column += plain - i;
+      i = plain;
+      continue;
+    }
     ++column;
     std::optional<char32_t> u = nextUtf8(text, i);
     if (!u) {

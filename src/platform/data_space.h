@@ -65,6 +65,11 @@ class DataSpace {
   }
 
   uint32_t faults() const { return faults_; }
+  // Back to the state at power-on: every byte 0, no fault counted.
+  void reset() {
+    bytes_.fill(0);
+    faults_ = 0;
+  }
 
  private:
   static bool inside(uint32_t p, uint32_t count) { return p <= kSize && count <= kSize - p; }

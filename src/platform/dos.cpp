@@ -178,6 +178,7 @@ DosResult Dos::openFile(const Resolved& r) {
   if (!r.explicitDrive)
     for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
       fd = openRegular(path = hostFileFor(dataDirectories_[i], r.name.text()), true);
+  if (fd < 0 && !r.explicitDrive && missingFileReport_) missingFileReport_(r.name.text());
   if (fd < 0) return {false, dos_error::fileNotFound};
   return newHandle(Kind::reading, fd, 0, {}, path);
 }
@@ -282,6 +283,7 @@ DosResult Dos::close(uint16_t handle) {
   if (f->kind == Kind::reading) {
     // A file opened and closed unread was only looked for (as a save does
     // before it asks to replace it).
+    if (f->given > 0) read_.insert(f->target);
     struct stat st {};
     if (::fstat(f->fd, &st) == 0 && f->given < uint64_t(st.st_size)) {
       if (f->given > 0) readInPart_.insert(f->target);

@@ -82,6 +82,9 @@ class Dos {
   // Where a file opened without a drive letter is looked for, in order, when
   // the current drive lacks it.
   void setDataDirectories(std::vector<std::filesystem::path> folders) { dataDirectories_ = std::move(folders); }
+  // Told the name of each file opened without a drive letter that neither
+  // the current drive nor the data folders hold.
+  void setMissingFileReport(std::function<void(const std::string& name)> report) { missingFileReport_ = std::move(report); }
   // Whether a file of a drive may be a symbolic link to a file outside the
   // drive's folder; by default such a link is not listed and cannot be
   // opened (the programs' own files in the data folders always may be).
@@ -132,6 +135,12 @@ class Dos {
   // out to lasting storage there.
   std::function<void()> afterChange;
 
+  // The host files the program has read from (not only looked for).
+  const std::set<std::filesystem::path>& filesRead() const { return read_; }
+
+  // The command tail of the program's start (PSP 81h): the host's file
+  // argument, as a DOS name, or empty.
+  std::string commandTail;
   // Saves keep the replaced file's previous version beside it.
   bool keepBackups = true;
   // Told, in English, where each backup was kept (once per file and run,
@@ -182,6 +191,7 @@ class Dos {
   std::array<std::optional<std::filesystem::path>, kDrives> drives_;
   std::vector<std::filesystem::path> dataDirectories_;
   CriticalErrorHandler criticalErrorHandler_;
+  std::function<void(const std::string&)> missingFileReport_;
   bool followLinks_ = false;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
@@ -189,5 +199,5 @@ class Dos {
   size_t nextFound_ = 0;
   // Files that the program closed before reading them to their end, and
   // files whose backup was already reported.
-  std::set<std::filesystem::path> readInPart_, reported_;
+  std::set<std::filesystem::path> readInPart_, reported_, read_;
 };

@@ -4,5 +4,5 @@
 #include "frontends/host/run_host.h"
 
 int main(int argc, char** argv) {
-  return runHost(argc, argv, {edition102(), [](Context& c) { startEditor(c); }}, makeFrontEnd);
+  return runHost(argc, argv, {edition102(), [](Context& c) { startEditor(c); }, true}, makeFrontEnd);
 }

@@ -5,6 +5,7 @@
 
 #include "frontends/front_ends.h"
 #include "frontends/host/host_options.h"
+#include "frontends/host/install_paths.h"
 #include "frontends/host/run_host.h"
 #include "glyphor/command_line.h"
 #include "glyphor/glyphor_program.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     std::cout << glyphorUsage() << hostUsage("glyphor");
     return 0;
   }
-  std::filesystem::path dataDirectory = ALMADRIN_DATA_DIR;
+  std::filesystem::path dataDirectory = installedDataDirectories().front();
   for (const auto& a : args)
     if (a.rfind("--data-dir=", 0) == 0) dataDirectory = a.substr(11);
   if (isGlyphorCommandLine(args)) return runGlyphorCommandLine(args, dataDirectory, std::cout, std::cerr);

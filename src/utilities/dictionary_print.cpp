@@ -32,12 +32,15 @@ void printEntry(Context& c, Pos text) {
 
 }  // namespace
 
+// The whole dictionary is one job.
 void printDictionary(Context& c, const TreeImage& tree) {
   if (initPrinter(c, c.s.word(Field::printerPort))) {
+    endPrintJob(c);
     warn(c, Field::warnPrinterProblem);
     return;
   }
   TreeNodeRef root = tree.node(tree.root());
   printEntry(c, root.text());
   for (uint16_t i = 0; i < root.count(); ++i) printEntry(c, tree.node(Pos(root.children() + kNodeSize * i)).text());
+  endPrintJob(c);
 }

@@ -116,6 +116,13 @@ TEST_F(Terminal, ShowsWhatTheKeysTypedAsTheHeadlessScreen) {
   expectPaneShows("Bonjour été à l'île, ÇA VA ? ÉTÉ{Enter}où{Up}{Right}{Right}{Right}{Bksp}{F5}{Down}{Right}{C-Left}ç{End}è");
 }
 
+// Pasted text is typed, line ends as Enter, and its Esc is no key.
+TEST_F(Terminal, BracketedPasteIsTypedAsText) {
+  start(80, 25);
+  tmux_->paste("Chère Marie,\nle cœur y est\x1b[A !");
+  expectPaneShows("Chère Marie,{Enter}le coeur y est[A !");
+}
+
 TEST_F(Terminal, TooSmallTerminalSaysSoUntilResized) {
   start(60, 20);
   ASSERT_TRUE(paneShowsRow("The screen needs 80 x 22 characters;"));

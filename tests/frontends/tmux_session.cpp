@@ -68,6 +68,11 @@ void TmuxSession::sendKeys(const std::vector<std::string>& keys, bool literal) {
   tmux(args);
 }
 
+void TmuxSession::paste(const std::string& text) {
+  tmux({"set-buffer", "--", text});
+  tmux({"paste-buffer", "-p", "-d"});
+}
+
 void TmuxSession::resize(int columns, int rows) {
   tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }

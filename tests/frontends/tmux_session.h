@@ -19,6 +19,9 @@ class TmuxSession {
 
   // tmux key names ("F5", "Left", "BSpace"), or literal text when `literal`.
   void sendKeys(const std::vector<std::string>& keys, bool literal = false);
+  // Pastes the text as a terminal pastes it, bracketed when the program
+  // asked for bracketed paste.
+  void paste(const std::string& text);
   void resize(int columns, int rows);
   // tmux kill-session: the pane's pty goes with it.
   void killSession();

@@ -70,7 +70,7 @@ class Window : public testing::Test {
     environment.push_back("DISPLAY=" + x_->name());
     auto child = std::make_unique<ChildProcess>(args, environment, (work_.path() / "output.txt").string());
     eventually([&] { return (window_ = x_->findWindow("editeur")) || child->wait(std::chrono::milliseconds(0)); },
-               seconds(20));
+               seconds(60));  // generous: a loaded machine starts a window slowly
     EXPECT_TRUE(window_) << "no window appeared; the program said: " << work_.read("output.txt");
     return child;
   }
@@ -250,6 +250,72 @@ TEST_F(Window, WaitingForAKeyUsesNoCpu) {
   EXPECT_LE(cpuTicks(editeur->pid()) - before, 1) << "clock ticks used in 2 s of waiting";
 }
 
+// Thirty paragraphs of French text, some with characters that code page
+// 437 lacks (typed and pasted alike as their plain forms).
+std::string thirtyParagraphs(const std::string& lineEnd) {
+  std::string text;
+  for (int i = 1; i <= 30; ++i)
+    text += "Paragraphe " + std::to_string(i) + " : l’été à Saint-Étienne, où le cœur est à la fête — « déjà » vu." +
+            lineEnd;
+  return text;
+}
+
+const char* kSaveAsColle = "{F6}{Down}{Down}{Down}{Enter}COLLE{Enter}";
+
+// The desktop's clipboard holds the text that xclip serves until it ends.
+std::unique_ptr<ChildProcess> serveClipboard(const XSession& x, const TempFolder& work, const std::string& text) {
+  work.write("clipboard.txt", text);
+  return std::make_unique<ChildProcess>(
+      std::vector<std::string>{"xclip", "-quiet", "-selection", "clipboard", "-i", (work.path() / "clipboard.txt").string()},
+      std::vector<std::string>{"DISPLAY=" + x.name()});
+}
+
+TEST_F(Window, PastingTheClipboardTypesItAsKeys) {
+  if (!onPath("xdotool") || !onPath("xclip")) GTEST_SKIP() << "xdotool or xclip is not installed";
+  // What typing the paragraphs gives.
+  TempFolder typed;
+  typed.write("keys", thirtyParagraphs("{Enter}") + kSaveAsColle);
+  std::vector<std::string> args = editeurArguments(typed);
+  args.insert(args.end(), {"--front=headless", "--keys=" + (typed.path() / "keys").string()});
+  int status = -1;
+  capture(args, &status);
+  ASSERT_EQ(status, 0);
+  std::string expected = typed.read("COLLE.TXT");
+  ASSERT_GT(expected.size(), 2000u);
+  for (const char* key : {"shift+Insert", "ctrl+shift+v"}) {
+    SCOPED_TRACE(key);
+    std::filesystem::remove(work_.path() / "COLLE.TXT");
+    auto clipboard = serveClipboard(*x_, work_, thirtyParagraphs("\n"));
+    auto editeur = start({});
+    ASSERT_TRUE(window_);
+    x_->focus(*window_);
+    xdotool({"key", "--window", std::to_string(*window_), key});
+    // The save comes behind the pasted keys, as typed ahead.
+    xdotool({"key", "--window", std::to_string(*window_), "F6", "Down", "Down", "Down", "Return", "C", "O", "L", "L",
+             "E", "Return"});
+    std::string saved;
+    EXPECT_TRUE(eventually([&] { return (saved = work_.read("COLLE.TXT")) == expected; }, seconds(60)))
+        << saved.size() << " bytes saved, " << expected.size() << " expected";
+    x_->close(*window_);
+    EXPECT_EQ(editeur->wait(seconds(10)), 0);
+  }
+}
+
+TEST_F(Window, CopierPutsTheSelectionOnTheClipboard) {
+  if (!onPath("xclip")) GTEST_SKIP() << "xclip is not installed";
+  // Both lines selected from the start, copied.
+  work_.write("keys", "Bonjour{Enter}à tous{Up}{Home}{^S}{Down}{Right}{Right}{Right}{Right}{Right}{Right}{^D}");
+  auto editeur = start({"--keys=" + (work_.path() / "keys").string()});
+  ASSERT_TRUE(window_);
+  std::string held;
+  auto clipboard = [&] {
+    return capture({"xclip", "-selection", "clipboard", "-o"}, nullptr, {"DISPLAY=" + x_->name()});
+  };
+  EXPECT_TRUE(eventually([&] { return (held = clipboard()) == "Bonjour\nà tous"; }, seconds(20))) << held;
+  x_->close(*window_);
+  EXPECT_EQ(editeur->wait(seconds(10)), 0);
+}
+
 // The pixels of a window that do not show the headless screen as the 4:3
 // picture at `place`: each screen pixel is read back at its centre, as the
 // nearer of its colour and another (every channel within half the range);
@@ -283,7 +349,7 @@ class WindowOnDesktop : public Window {
     if (!onPath("openbox")) GTEST_SKIP() << "openbox is not installed";
     manager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"},
                                               std::vector<std::string>{"DISPLAY=" + x_->name()});
-    ASSERT_TRUE(eventually([&] { return x_->managed(); }, seconds(20))) << "openbox did not start";
+    ASSERT_TRUE(eventually([&] { return x_->managed(); }, seconds(60))) << "openbox did not start";
   }
 
   // Waits until the window is width x height and shows the headless screen

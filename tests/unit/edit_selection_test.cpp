@@ -289,3 +289,22 @@ TEST(Selection, ARangeFromTheSettingsFileIsNotTaken) {
 }
 
 }  // namespace
+
+// Each copy or cut hands the wastebasket's new text to the host's
+// clipboard; a copy refused at the question hands nothing.
+TEST(Selection, CopyAndCutShareTheWastebasketWithTheHost) {
+  struct Case {
+    const char* keys;
+    const char* shared;
+  };
+  const Case cases[] = {
+      {"ab{Enter}cd{^S}{Up}{Left}{Left}{^D}", "ab\rcd"},
+      {"abc{^S}{Left}{Del}", "c"},
+      {"abc{^S}{Left}{^D}{^S}{Left}{Left}{^D}N", "c"},
+      {"abc{^S}{Left}{^D}{^S}{Left}{Left}{^D}O", "ab"},
+  };
+  for (const Case& k : cases) {
+    EditorRun run(k.keys);
+    EXPECT_EQ(run.machine().clipboard.lastExported(), k.shared) << k.keys;
+  }
+}

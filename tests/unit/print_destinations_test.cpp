@@ -16,6 +16,7 @@
 #include "frontends/host/run_host.h"
 #include "platform/rom_font.h"
 #include "printer_output/printer_connection.h"
+#include "support/pdf_pages.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -27,8 +28,6 @@ const std::string kSpecial = "{F7}{Down}{Down}{Enter}";
 const std::string kPickFirst = "O{Enter}";
 const char* kDocument = "A:LETTRE.TXT";
 
-bool havePoppler() { return std::system("pdftoppm -v >/dev/null 2>&1") == 0; }
-
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -39,35 +38,6 @@ std::set<std::string> filesIn(const fs::path& folder) {
   for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
   return names;
 }
-
-std::string pdfText(const fs::path& pdf) {
-  fs::path text = pdf.string() + ".txt";
-  std::system(("pdftotext -layout " + pdf.string() + " " + text.string()).c_str());
-  return slurp(text);
-}
-
-// The first page in grey at 144 dots per inch: two pixels to the point.
-struct Page {
-  explicit Page(const fs::path& pdf) {
-    fs::path base = pdf.string() + "-page";
-    std::system(("pdftoppm -gray -r 144 -singlefile " + pdf.string() + " " + base.string()).c_str());
-    std::istringstream in(slurp(base.string() + ".pgm"));
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> width >> height >> maxValue;
-    in.get();
-    pixels.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  // Whether the point (x, y), in points from the head's column 0 (a quarter
-  // inch from the left edge) at the top of the sheet, is inked.
-  bool dark(double x, double y) const {
-    int px = int((18 + x) * 2), py = int(y * 2);
-    return uint8_t(pixels[size_t(py * width + px)]) < 128;
-  }
-  int width = 0;
-  int height = 0;
-  std::string pixels;
-};
 
 // The editor with its printer joined to a destination; what the user was
 // told, and what the destination's folder held as each job ended.
@@ -114,16 +84,17 @@ TEST(PdfFolder, EachPrintIsAPdfWrittenAsItsJobEnds) {
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
   TempFolder out;
   // A second print after one more word.
-  PrintRun r("Bonjour le monde" + kPrintNormal + " encore" + kPrintNormal, "pdf:" + out.path().string(), out.path());
+  PrintRun r("Bonjour le monde, été" + kPrintNormal + " encore" + kPrintNormal, "pdf:" + out.path().string(),
+             out.path());
   ASSERT_EQ(r.folderAtJobEnd.size(), 2u) << r.toldAll();
   EXPECT_EQ(r.folderAtJobEnd[0], (std::set<std::string>{"LETTRE-1.pdf"}));
   EXPECT_EQ(r.folderAtJobEnd[1], (std::set<std::string>{"LETTRE-1.pdf", "LETTRE-2.pdf"}));
   EXPECT_NE(r.toldAll().find("printed to " + (out.path() / "LETTRE-1.pdf").string()), std::string::npos) << r.toldAll();
-  EXPECT_NE(pdfText(out.path() / "LETTRE-1.pdf").find("Bonjour le monde"), std::string::npos);
-  EXPECT_NE(pdfText(out.path() / "LETTRE-2.pdf").find("Bonjour le monde encore"), std::string::npos);
+  EXPECT_NE(pdfText(out.path() / "LETTRE-1.pdf").find("Bonjour le monde, été"), std::string::npos);
+  EXPECT_NE(pdfText(out.path() / "LETTRE-2.pdf").find("Bonjour le monde, été encore"), std::string::npos);
   // The "B" at the start of the first line, dot by dot: 8 dots across its
   // 1/10 inch, needles 1/72 inch apart.
-  Page page(out.path() / "LETTRE-1.pdf");
+  PdfPage page(out.path() / "LETTRE-1.pdf");
   for (int r = 0; r < 8; ++r)
     for (int j = 0; j < 8; ++j)
       if (kRomFont[8 * 'B' + r] & (0x80 >> j))
@@ -136,7 +107,7 @@ TEST(PdfFolder, SpecialPrintingGivesTheBandsDots) {
   TempFolder out;
   PrintRun r("B x" + kSpecial + kPickFirst, "pdf:" + out.path().string());
   ASSERT_TRUE(fs::exists(out.path() / "LETTRE-1.pdf")) << r.toldAll();
-  Page page(out.path() / "LETTRE-1.pdf");
+  PdfPage page(out.path() / "LETTRE-1.pdf");
   // Bit-image density 1: a cell's 8 columns take 8/120 inch, 0.6 point each.
   for (int r = 0; r < 8; ++r)
     for (int j = 0; j < 8; ++j)

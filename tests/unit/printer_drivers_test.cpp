@@ -13,18 +13,12 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/pdf_pages.h"
 #include "support/test_machine.h"
 
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-bool haveTools() {
-  return std::system("gs -v >/dev/null 2>&1") == 0 && std::system("pdftoppm -v >/dev/null 2>&1") == 0;
-}
+bool haveTools() { return std::system("gs -v >/dev/null 2>&1") == 0 && havePoppler(); }
 
 // A page of text, lines, curves and a filled shape, within half an inch of
 // every edge, so that no driver's margins cut it.
@@ -43,35 +37,17 @@ newpath 120 120 moveto 200 240 lineto 280 120 lineto closepath fill
 showpage
 )";
 
-// A grey page as pdftoppm and ghostscript write it (PGM).
-struct Grey {
-  explicit Grey(const std::filesystem::path& pgm) {
-    std::istringstream in(slurp(pgm));
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> std::ws;
-    while (in.peek() == '#') in.ignore(1 << 20, '\n');  // ghostscript's comment
-    in >> width >> height >> maxValue;
-    in.get();
-    pixels.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  bool ink(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width && y < height && uint8_t(pixels[size_t(y * width + x)]) < 160;
-  }
-  // The top-left corner of the ink.
-  std::pair<int, int> inkCorner() const {
-    int left = width, top = height;
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x)
-        if (ink(x, y)) left = std::min(left, x), top = std::min(top, y);
-    return {left, top};
-  }
-  int width = 0, height = 0;
-  std::string pixels;
-};
+// The top-left corner of the ink.
+std::pair<int, int> inkCorner(const GreyImage& g) {
+  int left = g.width, top = g.height;
+  for (int y = 0; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x)
+      if (g.ink(x, y)) left = std::min(left, x), top = std::min(top, y);
+  return {left, top};
+}
 
 // Squares of 4x4 pixels (1/18 inch) holding ink, the page shifted by dx, dy.
-std::vector<std::vector<bool>> inkedSquares(const Grey& g, int dx, int dy) {
+std::vector<std::vector<bool>> inkedSquares(const GreyImage& g, int dx, int dy) {
   std::vector<std::vector<bool>> squares(size_t(g.height / 4), std::vector<bool>(size_t(g.width / 4)));
   for (int sy = 0; sy < g.height / 4; ++sy)
     for (int sx = 0; sx < g.width / 4; ++sx) {
@@ -110,8 +86,8 @@ TEST(PrinterDrivers, GhostscriptStreamsRenderToGhostscriptsPicture) {
                          (dir.path() / "reference.pgm").string() + " " + ps)
                             .c_str()),
             0);
-  Grey reference(dir.path() / "reference.pgm");
-  auto [refLeft, refTop] = reference.inkCorner();
+  GreyImage reference(dir.path() / "reference.pgm");
+  auto [refLeft, refTop] = inkCorner(reference);
   auto referenceSquares = inkedSquares(reference, 0, 0);
 
   // Where each driver puts the page's origin against the head's column 0
@@ -136,12 +112,12 @@ TEST(PrinterDrivers, GhostscriptStreamsRenderToGhostscriptsPicture) {
     ASSERT_EQ(std::system((std::string(ALMADRIN_PRINT) + " " + prn + " " + pdf + " >/dev/null").c_str()), 0) << name;
     std::string page = (dir.path() / name).string();
     ASSERT_EQ(std::system(("pdftoppm -gray -r 72 -singlefile " + pdf + " " + page).c_str()), 0) << name;
-    Grey printed(page + ".pgm");
+    GreyImage printed(page + ".pgm");
     ASSERT_EQ(printed.width, reference.width) << name;
     ASSERT_EQ(printed.height, reference.height) << name;
     // The driver's idea of where the head starts on the sheet is its own:
     // the two pictures are laid over each other by the corner of the ink.
-    auto [left, top] = printed.inkCorner();
+    auto [left, top] = inkCorner(printed);
     int dx = refLeft - left, dy = refTop - top;
     EXPECT_LE(std::abs(dx - d.dx), 2) << name << ": the picture is " << dx << " points to the right";
     EXPECT_LE(std::abs(dy - d.dy), 2) << name << ": the picture is " << dy << " points lower";

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/pdf_pages.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -17,8 +18,6 @@ std::string slurp(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-
-bool havePoppler() { return std::system("pdftoppm -v >/dev/null 2>&1") == 0; }
 
 // Renders the stream; the PDF's path.
 std::filesystem::path render(const TempFolder& dir, const std::string& bytes) {
@@ -37,29 +36,6 @@ int pageCount(const std::filesystem::path& pdf) {
     if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
   return -1;
 }
-
-// The first page in grey at 144 dots per inch: two pixels to the point.
-struct Page {
-  explicit Page(const std::filesystem::path& pdf) {
-    std::filesystem::path base = pdf.parent_path() / "page";
-    std::system(("pdftoppm -gray -r 144 -singlefile " + pdf.string() + " " + base.string()).c_str());
-    std::istringstream in(slurp(base.string() + ".pgm"));
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> width >> height >> maxValue;
-    in.get();
-    pixels.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  // Whether the point (x, y), in points from the head's column 0 at the
-  // top of form (the top of the sheet), is inked.
-  bool dark(double x, double y) const {
-    int px = int((18 + x) * 2), py = int(y * 2);
-    return uint8_t(pixels[size_t(py * width + px)]) < 128;
-  }
-  int width = 0;
-  int height = 0;
-  std::string pixels;
-};
 
 // A band of `columns` bit-image columns with every needle, then CR LF.
 std::string fullBand(int columns) {
@@ -95,7 +71,7 @@ TEST(PrinterRender, CharactersAreDotsOfTheGlyphTable) {
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
   TempFolder dir;
   // Two full blocks (219), at 10 characters to the inch, then a line at 1/6 inch below.
-  Page page(render(dir, "\xdb\xdb\r\n\xdb"));
+  PdfPage page(render(dir, "\xdb\xdb\r\n\xdb"));
   EXPECT_TRUE(page.dark(3.6, 4));
   EXPECT_TRUE(page.dark(10.8, 4));   // the second character
   EXPECT_FALSE(page.dark(18, 4));    // nothing after them
@@ -108,8 +84,8 @@ TEST(PrinterRender, JoinedBandsTouchAndNormalBandsLeaveAGap) {
   TempFolder joined, normal;
   const std::string joinedSpacing = "\x1b\x33\x18";  // ESC "3" 24
   const std::string normalSpacing = "\x1b\x32";      // ESC "2"
-  Page touching(render(joined, joinedSpacing + fullBand(16) + normalSpacing + fullBand(16)));
-  Page apart(render(normal, normalSpacing + fullBand(16) + fullBand(16)));
+  PdfPage touching(render(joined, joinedSpacing + fullBand(16) + normalSpacing + fullBand(16)));
+  PdfPage apart(render(normal, normalSpacing + fullBand(16) + fullBand(16)));
   for (double y = 0; y <= 15; y += 0.5) EXPECT_TRUE(touching.dark(4, y)) << "joined, y " << y;
   EXPECT_FALSE(apart.dark(4, 9.5));
   EXPECT_TRUE(apart.dark(4, 13));

@@ -186,12 +186,20 @@ std::string printed(EditorRun& run) {
 
 TEST(TreeEditor, F7PrintsTheDictionary) {
   std::string long60(58, 'a');
-  Edit e(kDictionary + "CHAT{F1}Un animal{Esc}{Right}{Enter}LOUP{Enter}ZEBU{F1}" + long60 + " bbb{Esc}{Up}{Up}{F7}");
+  RunOptions counted = withFiles();
+  std::vector<size_t> jobs;  // the size of each job handed to the host
+  counted.setup = [setup = counted.setup, &jobs](Machine& m) {
+    setup(m);
+    m.printer.onJob = [&jobs](const std::vector<uint8_t>& job) { jobs.push_back(job.size()); };
+  };
+  Edit e(kDictionary + "CHAT{F1}Un animal{Esc}{Right}{Enter}LOUP{Enter}ZEBU{F1}" + long60 + " bbb{Esc}{Up}{Up}{F7}",
+         counted);
   EXPECT_EQ(printed(e.run),
             "DICO    \r\n\r\n"
             "CHAT\r\n Un animal\r\n\r\n"
             "LOUP\r\n\r\n"
             "ZEBU\r\n " + long60 + " \r\n bbb\r\n\r\n");
+  EXPECT_EQ(jobs, std::vector<size_t>{e.run.machine().printer.bytes.size()}) << "the dictionary is one job";
   RunOptions notReady = withFiles();
   auto setup = notReady.setup;
   notReady.setup = [setup](Machine& m) {

@@ -18,7 +18,9 @@ bool ScriptKeyboard::next(Keystroke& key) {
     }
     const auto& capture = item.capture;
     if (machine_ && capture.kind == CaptureDirective::Kind::text) writeScreenText(*machine_, glyphs_, capture.path);
-    if (machine_ && capture.kind == CaptureDirective::Kind::image) writePng(machine_->display, capture.path);
+    std::string error;
+    if (machine_ && capture.kind == CaptureDirective::Kind::image && !writePng(machine_->display, capture.path, error))
+      std::cerr << error << "\n";
   }
   return false;
 }

@@ -15,5 +15,6 @@ uint8_t pixelCgaIndex(const Display& display, uint8_t value);
 uint32_t pixelColour(const Display& display, uint8_t value);
 // Pixels row by row, display.pixelWidth() x 200.
 std::vector<uint32_t> framebufferPixels(const Display& display);
-// Written by png_file.cpp.
-bool writePng(const Display& display, const std::string& path);
+// Through the cairo module, loaded at the first image (png_file.cpp); false
+// with error set when the module is missing or the file cannot be written.
+bool writePng(const Display& display, const std::string& path, std::string& error);

@@ -25,8 +25,11 @@ struct HostOptions {
   std::string bar;  // terminal: "labels", "icons", or empty for labels below 25 rows
   bool backups = true;  // saves keep the replaced file's previous version
   bool help = false;
+  bool version = false;
+  std::string documentPath;  // FILE: the document the editors start with
 };
 
 // Parses argv; on a bad option returns nothing and sets error.
 std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error);
-std::string hostUsage(const std::string& program);
+// The short --help text; the manual page has the rest.
+std::string hostUsage(const std::string& program, bool takesDocument = false);

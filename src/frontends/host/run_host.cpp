@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -9,11 +11,15 @@
 #include <sstream>
 
 #include "frontends/host/crash_rescue.h"
+#include "frontends/host/document_argument.h"
 #include "frontends/host/document_title.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
+#include "frontends/host/install_paths.h"
 #include "frontends/host/recovery.h"
+#include "frontends/host/recovery_notice.h"
 #include "frontends/host/screen_text.h"
+#include "frontends/host/version.h"
 #include "printer_output/printer_connection.h"
 #include "platform/rom_font.h"
 
@@ -25,6 +31,40 @@ bool readFile(const std::string& path, std::string& out) {
   out.assign(std::istreambuf_iterator<char>(in), {});
   return true;
 }
+
+// The programs' own files that were looked for and found nowhere, told
+// once, when the front-end has handed the terminal back. The settings
+// file is optional and not told.
+class MissingFiles {
+ public:
+  MissingFiles(std::string program, std::filesystem::path dataDirectory)
+      : program_(std::move(program)), dataDirectory_(std::move(dataDirectory)) {}
+  void add(const std::string& name) {
+    if (name != "REGLAGE.VAR" && std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
+  }
+  void tell(std::ostream& out) const {
+    if (names_.empty()) return;
+    out << program_ << ":";
+    for (const auto& name : names_) out << " " << lowerCase(name);
+    out << (names_.size() == 1 ? " was" : " were") << " found neither in the working directory nor in ";
+    if (!dataDirectory_.empty()) {
+      out << dataDirectory_.string() << " (--data-dir)\n";
+      return;
+    }
+    auto folders = installedDataDirectories();
+    for (size_t i = 0; i < folders.size(); ++i) out << (i ? ", " : "") << folders[i].string();
+    out << "\n";
+  }
+
+ private:
+  static std::string lowerCase(std::string s) {
+    for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+  }
+  std::string program_;
+  std::filesystem::path dataDirectory_;
+  std::vector<std::string> names_;
+};
 
 // The keys of the front-end, after a look at the stop signals: a front-end
 // that reads no keyboard of its own (headless) stops at the next key too.
@@ -53,7 +93,7 @@ std::string savedGlyphTable(const HostOptions& options, const Edition& edition) 
   for (const auto& [letter, folder] : options.drives)
     if (letter == 'A') driveA = folder;
   std::vector<std::filesystem::path> folders{driveA};
-  for (const auto& f : dataDirectoriesFor(options.dataDirectory, edition)) folders.push_back(f);
+  for (const auto& f : dataDirectoriesFor(options, edition)) folders.push_back(f);
   for (const auto& folder : folders) {
     auto file = findDosFile(folder, "GLYPHES.TAB");
     if (!file) continue;
@@ -74,6 +114,15 @@ std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::pat
   return {dataDirectory / edition.programName, dataDirectory};
 }
 
+std::vector<std::filesystem::path> dataDirectoriesFor(const HostOptions& options, const Edition& edition) {
+  std::vector<std::filesystem::path> roots = installedDataDirectories();
+  if (!options.dataDirectory.empty()) roots = {options.dataDirectory};
+  std::vector<std::filesystem::path> folders;
+  for (const auto& root : roots)
+    for (auto& folder : dataDirectoriesFor(root, edition)) folders.push_back(std::move(folder));
+  return folders;
+}
+
 int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
@@ -81,9 +130,27 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << error << "\n" << "try --help\n";
     return 2;
   }
-  if (options->help) {
-    std::cout << hostUsage(program.edition.programName);
+  const std::string& name = program.edition.programName;
+  if (options->version) {
+    std::cout << versionLine(name);
     return 0;
+  }
+  if (options->help) {
+    std::cout << hostUsage(name, program.takesDocument);
+    return 0;
+  }
+  std::string document;
+  if (!options->documentPath.empty()) {
+    if (!program.takesDocument) {
+      std::cerr << name << ": takes no FILE ('" << options->documentPath << "' given)\ntry --help\n";
+      return 2;
+    }
+    auto dosName = documentDosName(*options, error);
+    if (!dosName) {
+      std::cerr << name << ": " << error << "\n";
+      return 2;
+    }
+    document = *dosName;
   }
   std::string glyphs;
   if (!options->glyphsPath.empty() && (!readFile(options->glyphsPath, glyphs) || glyphs.size() != 2048)) {
@@ -91,6 +158,11 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     return 2;
   }
   if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition);
+  std::filesystem::path driveA = std::filesystem::current_path();
+  for (const auto& [letter, folder] : options->drives)
+    if (letter == 'A') driveA = folder;
+  auto recoveryFiles = unloadedRecoveryFiles(driveA);
+  std::string recovery = recoveryNotice(recoveryFiles);
   // Before the front-end starts any thread, so that they all leave the
   // stop signals to the watcher.
   StopSignals stops;
@@ -103,10 +175,14 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   Machine machine(keys);
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
   machine.dos.setFollowLinks(options->followLinks);
-  machine.dos.setDataDirectories(dataDirectoriesFor(options->dataDirectory, program.edition));
+  machine.dos.setDataDirectories(dataDirectoriesFor(*options, program.edition));
+  machine.dos.commandTail = document;
+  // Said once the front-end has given the terminal back.
   std::vector<std::string> notices;
   machine.dos.keepBackups = options->backups;
   machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
+  MissingFiles missing(program.edition.programName, options->dataDirectory);
+  machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -132,6 +208,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
       kStopGrace);
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
                             machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
+  if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
     Context context(machine, program.edition);
@@ -147,15 +224,17 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   recoverText(machine, program.edition, exit, kept);
   frontEnd->finish(machine, exit);
   disarmRescue();
+  markLoaded(recoveryFiles, machine.dos.filesRead());
   // Said once the front-end has given the terminal back.
   std::cerr << kept.str();
   for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
+  missing.tell(std::cerr);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
     return 1;
   }
-  if (!options->shotPath.empty() && !writePng(machine.display, options->shotPath)) {
-    std::cerr << program.edition.programName << ": cannot write " << options->shotPath << "\n";
+  if (!options->shotPath.empty() && !writePng(machine.display, options->shotPath, error)) {
+    std::cerr << program.edition.programName << ": " << error << "\n";
     return 1;
   }
   return exit.code;

@@ -11,6 +11,7 @@
 struct Program {
   const Edition& edition;
   void (*start)(Context&);
+  bool takesDocument = false;  // `PROGRAM FILE` starts with FILE loaded
 };
 
 // The programs pass the choice of every front-end; tests that link no
@@ -22,3 +23,6 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
 // directory itself. None when the data directory is not given.
 std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::path& dataDirectory,
                                                       const Edition& edition);
+// The folders of a run: those of --data-dir when given, else those of every
+// installed data folder (installedDataDirectories).
+std::vector<std::filesystem::path> dataDirectoriesFor(const HostOptions& options, const Edition& edition);

@@ -12,6 +12,7 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/real_time.h"
+#include "frontends/host/host_waits.h"
 #include "frontends/host/sharp_bilinear.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/sdl/beep_tone.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+
 class SdlFrontEnd : public FrontEnd, public Keyboard {
  public:
   SdlFrontEnd(const HostOptions& options, KeyScript script);
@@ -33,6 +35,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   Keyboard& keyboard() override { return *this; }
   void attach(Machine& machine, const ProgramView& view) override;
   Keystroke readKeystroke() override;
+  bool interactive() const override { return true; }
+  void notice(const std::string& line) override;
 
  private:
   void pause(std::chrono::milliseconds duration);
@@ -62,6 +66,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   uint32_t shownVersion_ = 0;
   bool stale_ = true;  // the window needs drawing whatever the framebuffer did
   std::string title_;
+  std::string notice_;  // shown as the title until noticeEnd_
+  uint64_t noticeEnd_ = 0;
 };
 
 SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
@@ -169,7 +175,9 @@ Keystroke SdlFrontEnd::readKeystroke() {
     }
     present();
     SDL_Event event;
-    if (SDL_WaitEvent(&event)) handle(event);
+    int64_t wait = hostWaitMs(*machine_, noticeEnd_, SDL_GetTicks64());
+    if (wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, int(wait))) handle(event);
+    machine_->printer.closeIfIdle();
   }
 }
 
@@ -232,11 +240,18 @@ void SdlFrontEnd::stopIfGone() const {
   if (x11WindowGone()) throw HostExit{ExitReason::displayLost, 128 + SIGHUP};
 }
 
+void SdlFrontEnd::notice(const std::string& line) {
+  FrontEnd::notice(line);
+  notice_ = line;
+  noticeEnd_ = SDL_GetTicks64() + kNoticeMs;
+}
+
 void SdlFrontEnd::showTitle() {
   std::string document = view_.documentTitle ? view_.documentTitle() : "";
   // A plain hyphen: X window titles set from the C locale cannot carry
   // every character.
   std::string title = document.empty() ? view_.name : view_.name + " - " + document;
+  if (SDL_GetTicks64() < noticeEnd_) title = notice_;
   if (title == title_) return;
   title_ = title;
   SDL_SetWindowTitle(window_, title.c_str());

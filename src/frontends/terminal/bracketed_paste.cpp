@@ -7,6 +7,7 @@ void BracketedPaste::enable() {
   define_key("\033[200~", kStart);
   define_key("\033[201~", kEnd);
   putp("\033[?2004h");
+  fflush(stdout);
 }
 
 bool BracketedPaste::take(int kind, wint_t ch, std::deque<Keystroke>& keys) {

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
+#include "frontends/host/host_waits.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/terminal/bracketed_paste.h"
@@ -53,6 +55,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void attach(Machine& machine, const ProgramView& view) override;
   void finish(Machine&, const HostExit&) override { close(); }
   Keystroke readKeystroke() override;
+  bool interactive() const override { return true; }
+  void notice(const std::string& line) override;
 
  private:
   // Takes one input that curses holds; false when it holds none.
@@ -62,6 +66,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void waitForInput();
   void pause(std::chrono::milliseconds duration);
   void close();
+  // The notice on the terminal's last row, when the screen leaves it free.
+  void showNotice();
 
   ScriptKeyboard script_;
   TerminalScreen::Bar bar_;
@@ -73,7 +79,16 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   bool resized_ = false;
   BracketedPaste paste_;
   std::deque<Keystroke> pasted_;  // a paste's keys, typed one by one
+  std::string notice_;
+  uint64_t noticeEnd_ = 0;
+  bool noticeShown_ = false;
+  std::vector<std::string> laterNotices_;  // for standard error, once the terminal is given back
 };
+
+uint64_t steadyMs() {
+  using namespace std::chrono;
+  return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 bool TerminalFrontEnd::open(std::string& error) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -121,6 +136,29 @@ void TerminalFrontEnd::close() {
   if (stops_) stops_->setWake(nullptr);
   for (int& fd : wakePipe_)
     if (fd >= 0) ::close(fd), fd = -1;
+  for (const std::string& line : laterNotices_) FrontEnd::notice(line);
+  laterNotices_.clear();
+}
+
+// Standard error on the terminal itself would tear through the screen.
+void TerminalFrontEnd::notice(const std::string& line) {
+  if (terminal_ && isatty(STDERR_FILENO))
+    laterNotices_.push_back(line);
+  else
+    FrontEnd::notice(line);
+  notice_ = line;
+  noticeEnd_ = steadyMs() + kNoticeMs;
+}
+
+void TerminalFrontEnd::showNotice() {
+  constexpr int kRowsWithAFreeOne = Display::kCellRows + 2;  // the screen, its key bar, the notice
+  bool on = steadyMs() < noticeEnd_ && LINES >= kRowsWithAFreeOne;
+  if (!on && !noticeShown_) return;
+  move(LINES - 1, 0);
+  clrtoeol();
+  if (on) mvaddnstr(LINES - 1, 0, notice_.c_str(), COLS);
+  noticeShown_ = on;
+  refresh();
 }
 
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
@@ -164,7 +202,8 @@ bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
 
 void TerminalFrontEnd::waitForInput() {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-  poll(fds, 2, -1);  // the resize signal interrupts it
+  poll(fds, 2, int(hostWaitMs(*machine_, noticeEnd_, steadyMs())));  // the resize signal interrupts it
+  machine_->printer.closeIfIdle();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
   char drain[16];
   while (read(wakePipe_[0], drain, sizeof drain) > 0) {
@@ -189,6 +228,7 @@ Keystroke TerminalFrontEnd::readKeystroke() {
     }
     screen_->draw(machine_->display, resized_);
     resized_ = false;
+    showNotice();
     waitForInput();
   }
 }

@@ -1,0 +1,11 @@
+// The document named when the program is started (the command tail, which
+// the host fills from `editeur FILE`), loaded at the first start as
+// "Ramener un fichier" loads into an empty text: the document takes the
+// name, then the file's text. A missing file leaves the empty text with that
+// name, as a document that is still to be saved. The tail is taken once:
+// later starts of a document ("Nouveau texte") are empty.
+#pragma once
+
+#include "app/context.h"
+
+void loadFirstDocument(Context& c);
