@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
+#include "frontends/host/dropped_files.h"
 #include "frontends/host/host_waits.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
@@ -168,6 +169,9 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_);
   script_.attach(machine, view.glyphs);
+  script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
+    dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
+  };
   machine.speaker.onBeep = [] { beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   // A started program gets the terminal as the shell left it; on its return
