@@ -9,6 +9,7 @@ bool takesDroppedFile(const Context& c) {
 }
 
 void loadDroppedDocument(Context& c) {
+  if (!c.m.droppedFile.pending()) return;
   Pos name = placeHostName(c, c.m.droppedFile.take());
   setCurrentExtension(c, FileKind::text);
   loadChosenDocument(c, name);

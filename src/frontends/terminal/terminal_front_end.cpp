@@ -56,6 +56,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void attach(Machine& machine, const ProgramView& view) override;
   void finish(Machine&, const HostExit&) override { close(); }
   Keystroke readKeystroke() override;
+  // Only a key script drops files here: taken before the keys after it.
+  std::optional<Keystroke> readKeystrokeOrDrop(const DroppedFile& dropped) override;
   bool interactive() const override { return true; }
   void notice(const std::string& line) override;
 
@@ -232,6 +234,16 @@ Keystroke TerminalFrontEnd::readKeystroke() {
     resized_ = false;
     showNotice();
     waitForInput();
+  }
+}
+
+std::optional<Keystroke> TerminalFrontEnd::readKeystrokeOrDrop(const DroppedFile& dropped) {
+  Keystroke key;
+  for (;;) {
+    if (dropped.pending()) return std::nullopt;
+    ScriptKeyboard::Step step = script_.step(key);
+    if (step == ScriptKeyboard::Step::key) return key;
+    if (step == ScriptKeyboard::Step::end) return readKeystroke();
   }
 }
 
