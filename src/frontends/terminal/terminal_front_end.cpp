@@ -59,8 +59,9 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void notice(const std::string& line) override;
 
  private:
-  // Takes one input that curses holds; false when it holds none.
-  bool readInput(std::optional<Keystroke>& key);
+  // Takes one input that curses holds, its keystrokes (if any) appended to
+  // typed_; false when it holds none.
+  bool readInput();
   // Waits for input, a resize or a stop signal; a terminal that went away
   // ends the program as a hang-up does.
   void waitForInput();
@@ -78,7 +79,7 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   Machine* machine_ = nullptr;
   bool resized_ = false;
   BracketedPaste paste_;
-  std::deque<Keystroke> pasted_;  // a paste's keys, typed one by one
+  std::deque<Keystroke> typed_;  // keys read but not given yet: a paste's, a character's transliteration
   std::string notice_;
   uint64_t noticeEnd_ = 0;
   bool noticeShown_ = false;
@@ -182,21 +183,22 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   };
 }
 
-bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
+bool TerminalFrontEnd::readInput() {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) return false;
-  if (paste_.take(kind, ch, pasted_)) return true;
+  if (paste_.take(kind, ch, typed_)) return true;
+  std::vector<Keystroke> keys;
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
     resized_ = true;
   } else if (kind == KEY_CODE_YES) {
     const char* name = keyname(int(ch));
-    if (name) key = keystrokeForKeyName(name);
+    if (auto key = name ? keystrokeForKeyName(name) : std::nullopt) keys.push_back(*key);
   } else {
-    key = keystrokeForCharacter(char32_t(ch));
+    keys = keystrokesForCharacter(char32_t(ch));
   }
   // Keys typed while the screen cannot be seen are dropped.
-  if (screen_->tooSmall()) key.reset();
+  if (!screen_->tooSmall()) typed_.insert(typed_.end(), keys.begin(), keys.end());
   return true;
 }
 
@@ -215,17 +217,13 @@ Keystroke TerminalFrontEnd::readKeystroke() {
   if (script_.next(scripted)) return scripted;
   for (;;) {
     stops_->stopIfReceived();
-    if (!pasted_.empty()) {
-      Keystroke key = pasted_.front();
-      pasted_.pop_front();
+    if (!typed_.empty()) {
+      Keystroke key = typed_.front();
+      typed_.pop_front();
       return key;
     }
     // Input curses already holds comes first: poll() does not see it.
-    std::optional<Keystroke> key;
-    if (readInput(key)) {
-      if (key) return *key;
-      continue;
-    }
+    if (readInput()) continue;
     screen_->draw(machine_->display, resized_);
     resized_ = false;
     showNotice();
