@@ -5,10 +5,9 @@
 // host names that are no 8.3 names show under short names such as
 // LETTRE~1.TXT (platform/dos_names.h); each folder's names are listed once
 // and kept while it is unchanged (platform/folder_listings.h). A name can
-// never leave its drive's
-// folder, nor, unless
-// links are followed, can a symbolic link that a folder holds. Reads of
-// the programs' own files fall back to the installed data folders.
+// never leave its drive's folder, nor, unless links are followed, can a
+// symbolic link that a folder holds. Reads of the programs' own files fall
+// back to the installed data folders.
 //
 // A mapped folder that is missing is a drive that is not ready: the call
 // goes through the critical-error route (interrupt 24h), whose handler the
