@@ -219,7 +219,7 @@ TEST_F(Window, DroppedFileLoadsOnceTheMenuIsClosed) {
   x_->close(*window_);
   EXPECT_EQ(editeur->wait(seconds(10)), 0);
   std::string said = work_.read("output.txt");
-  EXPECT_NE(said.find("LETTRE.TXT' loads once the menu or question is closed"), std::string::npos) << said;
+  EXPECT_NE(said.find("LETTRE.TXT' loads once the text's editing screen is back"), std::string::npos) << said;
   EXPECT_NE(said.find("drive B: is "), std::string::npos) << said;
 }
 

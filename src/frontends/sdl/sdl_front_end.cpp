@@ -209,12 +209,12 @@ void SdlFrontEnd::takeEvents() {
   while (SDL_PollEvent(&event)) handle(event);
 }
 
-// A file dropped while a menu or a question is open waits for the editing
-// screen: the user is told, so that it does not seem lost.
+// A file dropped while a menu, a question or the outline is open waits for
+// the text's editing screen: the user is told, so that it does not seem lost.
 void SdlFrontEnd::takeDrop(const char* file) {
   auto tell = [this](const std::string& line) { notice(view_.name + ": " + line); };
   if (dropHostFile(*machine_, file, tell) && !waitsForDrop_)
-    tell(std::string("'") + file + "' loads once the menu or question is closed");
+    tell(std::string("'") + file + "' loads once the text's editing screen is back");
 }
 
 // The window stays live through the pause; keys typed meanwhile wait.
