@@ -15,6 +15,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_LICENSE "GPL-2.0-or-later")
 # The libraries of the programs and of their modules, as dpkg-shlibdeps
-# finds them.
+# finds them, and zlib, which the programs load when they write a PDF.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "zlib1g")
 include(CPack)

@@ -90,6 +90,12 @@ void Dos::mapDrive(char letter, fs::path folder) {
   if (i >= 0 && i < kDrives) drives_[i] = std::move(folder);
 }
 
+std::optional<fs::path> Dos::driveFolder(char letter) const {
+  int i = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+  if (i < 0 || i >= kDrives) return std::nullopt;
+  return drives_[i];
+}
+
 std::string Dos::nameAt(Pos name) const {
   std::string s;
   for (uint32_t p = name; p < DataSpace::kSize && data_.byte(p) != 0 && s.size() < 128; ++p) s += char(data_.byte(p));
@@ -122,7 +128,11 @@ std::optional<fs::path> Dos::hostPath(const std::string& dosName) const {
   uint16_t error = 0;
   auto r = resolve(dosName, false, error);
   if (!r || r->device != Device::none) return std::nullopt;
-  return hostFileFor(*drives_[r->drive], r->name.text());
+  return hostFile(*drives_[r->drive], r->name.text());
+}
+
+fs::path Dos::hostFile(const fs::path& folder, const std::string& dosName) const {
+  return hostFileFor(listings_.entries(folder), folder, dosName);
 }
 
 CriticalAnswer Dos::answer(const CriticalError& error) {
@@ -179,11 +189,11 @@ DosResult Dos::openHandle(Pos name, bool writing) {
 }
 
 DosResult Dos::openFile(const Resolved& r) {
-  fs::path path = hostFileFor(*drives_[r.drive], r.name.text());
+  fs::path path = hostFile(*drives_[r.drive], r.name.text());
   int fd = openRegular(path, followLinks_);
   if (!r.explicitDrive)
     for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
-      fd = openRegular(path = hostFileFor(dataDirectories_[i], r.name.text()), true);
+      fd = openRegular(path = hostFile(dataDirectories_[i], r.name.text()), true);
   if (fd < 0 && !r.explicitDrive && missingFileReport_) missingFileReport_(r.name.text());
   if (fd < 0) return {false, dos_error::fileNotFound};
   return newHandle(Kind::reading, fd, 0, {}, path);
@@ -191,7 +201,7 @@ DosResult Dos::openFile(const Resolved& r) {
 
 DosResult Dos::createFile(const Resolved& r) {
   const fs::path& folder = *drives_[r.drive];
-  fs::path target = hostFileFor(folder, r.name.text());
+  fs::path target = hostFile(folder, r.name.text());
   if (!followLinks_ && linkLeaves(target, folder)) return {false, dos_error::accessDenied};
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
@@ -308,6 +318,7 @@ DosResult Dos::close(uint16_t handle) {
   f->fd = -1;
   if (written) backUp(*f);
   written = written && ::rename(f->temporary.c_str(), f->target.c_str()) == 0;
+  listings_.forget();
   if (written) syncFolder(f->target.parent_path());
   discard(*f);
   if (written && afterChange) afterChange();
@@ -366,12 +377,13 @@ DosResult Dos::remove(Pos name) {
   if (!r) return {false, error};
   if (r->device != Device::none) return {false, dos_error::accessDenied};
   if (!driveReady(r->drive, true)) return {false, dos_error::failedOnCriticalError};
-  fs::path path = hostFileFor(*drives_[r->drive], r->name.text());
+  fs::path path = hostFile(*drives_[r->drive], r->name.text());
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return {false, dos_error::fileNotFound};
   // Folders are not files, and DOS does not delete a read-only file.
   if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0)
     return {false, dos_error::accessDenied};
+  listings_.forget();
   if (afterChange) afterChange();
   return {true, 0};
 }
@@ -385,11 +397,11 @@ DosResult Dos::findFirst(Pos pattern) {
   if (!driveReady(r->drive, false)) return {false, dos_error::failedOnCriticalError};
   std::error_code ec;
   const fs::path& folder = *drives_[r->drive];
-  for (HostEntry& entry : hostEntries(folder)) {
+  for (const HostEntry& entry : listings_.entries(folder)) {
     auto name = splitName(entry.dosName, false);
     if (name && matches(r->name, *name) && fs::is_regular_file(entry.path, ec) &&
         (followLinks_ || !linkLeaves(entry.path, folder)))
-      found_.push_back(std::move(entry));
+      found_.push_back(entry);
   }
   return findNext();
 }

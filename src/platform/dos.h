@@ -3,10 +3,11 @@
 // current directory). Names are 8.3 names in code page 437, matched
 // case-insensitively against the host's UTF-8 names and created upper-case;
 // host names that are no 8.3 names show under short names such as
-// LETTRE~1.TXT (platform/dos_names.h). A name can never leave its drive's
-// folder, nor, unless
-// links are followed, can a symbolic link that a folder holds. Reads of
-// the programs' own files fall back to the installed data folders.
+// LETTRE~1.TXT (platform/dos_names.h); each folder's names are listed once
+// and kept while it is unchanged (platform/folder_listings.h). A name can
+// never leave its drive's folder, nor, unless links are followed, can a
+// symbolic link that a folder holds. Reads of the programs' own files fall
+// back to the installed data folders.
 //
 // A mapped folder that is missing is a drive that is not ready: the call
 // goes through the critical-error route (interrupt 24h), whose handler the
@@ -35,6 +36,7 @@
 
 #include "platform/data_space.h"
 #include "platform/dos_names.h"
+#include "platform/folder_listings.h"
 #include "platform/printer_port.h"
 
 // A DOS call's outcome: carry clear with a value, or carry set with an
@@ -80,6 +82,8 @@ class Dos {
   Dos& operator=(const Dos&) = delete;
 
   void mapDrive(char letter, std::filesystem::path folder);
+  // The folder of a drive, or nothing for a letter that is no drive.
+  std::optional<std::filesystem::path> driveFolder(char letter) const;
   // Where a file opened without a drive letter is looked for, in order, when
   // the current drive lacks it.
   void setDataDirectories(std::vector<std::filesystem::path> folders) { dataDirectories_ = std::move(folders); }
@@ -178,6 +182,7 @@ class Dos {
   struct Resolved;
 
   std::optional<Resolved> resolve(const std::string& text, bool wildcards, uint16_t& error) const;
+  std::filesystem::path hostFile(const std::filesystem::path& folder, const std::string& dosName) const;
   CriticalAnswer answer(const CriticalError& error);
   // Waits for a mapped drive's folder through the critical-error route.
   bool driveReady(int drive, bool writing);
@@ -204,6 +209,7 @@ class Dos {
   bool followLinks_ = false;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
+  mutable FolderListings listings_;
   std::vector<HostEntry> found_;
   size_t nextFound_ = 0;
   // Files that the program closed before reading them to their end, and

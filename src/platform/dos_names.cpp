@@ -128,8 +128,8 @@ std::vector<HostEntry> hostEntries(const fs::path& folder) {
   return entries;
 }
 
-fs::path hostFileFor(const fs::path& folder, const std::string& dosName) {
-  for (const HostEntry& e : hostEntries(folder))
+fs::path hostFileFor(const std::vector<HostEntry>& entries, const fs::path& folder, const std::string& dosName) {
+  for (const HostEntry& e : entries)
     if (e.dosName == dosName) return e.path;
   return folder / dosToUtf8(dosName, TextPiece::fragment);
 }

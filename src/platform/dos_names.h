@@ -41,6 +41,8 @@ struct HostEntry {
 // The entries of a folder with the DOS names they show under, in the order
 // of those names.
 std::vector<HostEntry> hostEntries(const std::filesystem::path& folder);
-// The host file a DOS name stands for in a folder: the entry shown under
-// that name, or else the host name a new file of that name takes.
-std::filesystem::path hostFileFor(const std::filesystem::path& folder, const std::string& dosName);
+// The host file a DOS name stands for in a folder of those entries: the
+// entry shown under that name, or else the host name a new file of that
+// name takes.
+std::filesystem::path hostFileFor(const std::vector<HostEntry>& entries, const std::filesystem::path& folder,
+                                  const std::string& dosName);

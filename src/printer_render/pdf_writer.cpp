@@ -1,7 +1,5 @@
 #include "printer_render/pdf_writer.h"
 
-#include <zlib.h>
-
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "convert/cp437.h"
+#include "printer_render/deflate.h"
 
 namespace printer_render {
 
@@ -33,15 +32,6 @@ void decimal(std::string& out, double v) {
   char buffer[32];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 3).ptr;
   out.append(buffer, end);
-}
-
-std::string compressed(const std::string& data) {
-  uLongf size = compressBound(uLong(data.size()));
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()), uLong(data.size()),
-            Z_BEST_SPEED);
-  out.resize(size);
-  return out;
 }
 
 // A PDF string of code page 437 bytes.
@@ -91,11 +81,12 @@ class PdfFile {
   }
   void end() { out_ += "\nendobj\n"; }
   void stream(int object, const std::string& dictionary, const std::string& data) {
-    std::string packed = compressed(data);
-    begin(object) += "<<" + dictionary + " /Filter /FlateDecode /Length ";
-    number(out_, Units(packed.size()));
+    std::optional<std::string> packed = deflated(data);
+    begin(object) += "<<" + dictionary + (packed ? " /Filter /FlateDecode /Length " : " /Length ");
+    const std::string& bytes = packed ? *packed : data;
+    number(out_, Units(bytes.size()));
     out_ += ">>\nstream\n";
-    out_ += packed;
+    out_ += bytes;
     out_ += "\nendstream";
     end();
   }

@@ -41,12 +41,29 @@ TEST(TerminalKeys, Characters) {
       {'a', 'a', 0}, {' ', ' ', 0}, {U'é', 130, 0}, {U'ç', 135, 0}, {U'«', 174, 0}, {U'É', 144, 0},
   };
   for (const auto& c : cases) {
-    auto k = keystrokeForCharacter(c.ch);
-    ASSERT_TRUE(k) << unsigned(c.ch);
-    EXPECT_EQ(k->character, c.character) << unsigned(c.ch);
-    EXPECT_EQ(k->scan, c.scan) << unsigned(c.ch);
+    std::vector<Keystroke> k = keystrokesForCharacter(c.ch);
+    ASSERT_EQ(k.size(), 1u) << unsigned(c.ch);
+    EXPECT_EQ(k[0].character, c.character) << unsigned(c.ch);
+    EXPECT_EQ(k[0].scan, c.scan) << unsigned(c.ch);
   }
-  for (char32_t none : {char32_t(0), char32_t(28), U'œ', U'€'}) EXPECT_FALSE(keystrokeForCharacter(none)) << unsigned(none);
+  for (char32_t none : {char32_t(0), char32_t(28), char32_t(0x85), U'\u4e2d'})
+    EXPECT_TRUE(keystrokesForCharacter(none).empty()) << unsigned(none);
+}
+
+// Characters code page 437 lacks are typed as they are written there.
+TEST(TerminalKeys, CharactersTheCodePageLacks) {
+  struct {
+    char32_t ch;
+    const char* typed;
+  } cases[] = {{U'œ', "oe"}, {U'Œ', "OE"}, {U'€', "EUR"}, {U'’', "'"}, {U'—', "-"}, {U'…', "..."}, {U'\u00ad', ""}};
+  for (const auto& c : cases) {
+    std::string typed;
+    for (Keystroke k : keystrokesForCharacter(c.ch)) {
+      EXPECT_EQ(k.scan, 0) << unsigned(c.ch);
+      typed += char(k.character);
+    }
+    EXPECT_EQ(typed, c.typed) << unsigned(c.ch);
+  }
 }
 
 }  // namespace

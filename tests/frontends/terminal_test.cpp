@@ -123,6 +123,20 @@ TEST_F(Terminal, BracketedPasteIsTypedAsText) {
   expectPaneShows("Chère Marie,{Enter}le coeur y est[A !");
 }
 
+// Characters the code page lacks are typed as they are written there, as in
+// the window: on the screen and in the saved file.
+TEST_F(Terminal, TypedCharactersTheCodePageLacksAreTransliterated) {
+  start(80, 25);
+  expectPaneShows("");
+  tmux_->sendKeys({"Le cœur à 5 € ŒUVRE"}, true);
+  expectPaneShows("Le coeur à 5 EUR OEUVRE");
+  tmux_->sendKeys({"F6", "Down", "Down", "Down", "Enter"});
+  tmux_->sendKeys({"COEUR"}, true);
+  tmux_->sendKeys({"Enter"});
+  ASSERT_TRUE(eventually([&] { return !work_.read("COEUR.TXT").empty(); }, seconds(15)));
+  EXPECT_EQ(work_.read("COEUR.TXT"), "Le coeur \x85 5 EUR OEUVRE");
+}
+
 TEST_F(Terminal, TooSmallTerminalSaysSoUntilResized) {
   start(60, 20);
   ASSERT_TRUE(paneShowsRow("The screen needs 80 x 22 characters;"));

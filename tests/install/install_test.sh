@@ -64,10 +64,9 @@ expect_2 "$p/bin/utilitaires" LETTRE.TXT
 # modules load into every program that may use them.
 for program in editeur editeur101 utilitaires reglo glyphor; do
   needed=$(readelf -d "$p/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
-  # zlib: the PDF pages of print jobs are compressed in the program.
   for library in $needed; do
     case $library in
-      libc.so.6 | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6 | libz.so.1) ;;
+      libc.so.6 | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6) ;;
       *) fail "$program needs $library" ;;
     esac
   done
@@ -76,6 +75,10 @@ for program in editeur editeur101 utilitaires reglo glyphor; do
 done
 "$p/bin/editeur" --front=headless --keys="$work/nokeys" --shot=shot.png
 [ "$(head -c 4 shot.png | tail -c 3)" = PNG ] || fail "no PNG through the cairo module"
+# zlib, loaded at the first PDF, compresses its pages.
+printf 'Lettre{F7}{Down}{Enter}' >"$work/print"
+"$p/bin/editeur" --front=headless --keys="$work/print" --printer=pdf:"$work/pdf" 2>/dev/null
+grep -aq FlateDecode "$work/pdf/texte-1.pdf" || fail "the PDF pages are not compressed"
 
 # Manual pages render; desktop entries are valid.
 for page in "$p"/share/man/man1/*.1.gz; do

@@ -12,7 +12,7 @@ cd "$work"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail cpack; }
 deb=$(ls "$work"/out/almadrin_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libsdl2-2.0-0 libncursesw6 libcairo2; do
+for library in libc6 libstdc++6 libsdl2-2.0-0 libncursesw6 libcairo2 zlib1g; do
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
 dpkg-deb -c "$deb" >"$work/files"

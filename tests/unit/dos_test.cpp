@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -408,6 +411,80 @@ TEST_F(DosTest, ThePrinterFailsWhenTheHandlerSaysFail) {
   EXPECT_TRUE(printer.bytes.empty());
 }
 
+// Folders keep their listing between opens while unchanged; a change made
+// outside the program (as another process makes it) or by the program
+// itself is seen at the next open and listing, and sizes are never stale.
+// The folders are first left alone long enough for their times to be
+// trusted, so that the kept listings are really used.
+TEST_F(DosTest, ChangesBetweenTwoOpensAreSeenWhereverTheyComeFrom) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder)> change;
+    std::vector<std::string> listed;  // name:size, in the order of the names
+    const char* opened;               // a DOS name that must open afterwards, or ""
+  };
+  const Case cases[] = {
+      {"created", [](const fs::path& f) { put(f / "neuf.txt", "12345"); },
+       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "NEUF.TXT:5", "\x90T\x90.TXT:1"}, "A:NEUF.TXT"},
+      {"removed", [](const fs::path& f) { fs::remove(f / "ancien.txt"); },
+       {"AUTRE.TXT:2", "\x90T\x90.TXT:1"}, ""},
+      {"renamed", [](const fs::path& f) { fs::rename(f / "ancien.txt", f / "nouveau.txt"); },
+       {"AUTRE.TXT:2", "NOUVEAU.TXT:3", "\x90T\x90.TXT:1"}, "A:NOUVEAU.TXT"},
+      {"grown", [](const fs::path& f) { std::ofstream(f / "autre.txt", std::ios::app) << "plus"; },
+       {"ANCIEN.TXT:3", "AUTRE.TXT:6", "\x90T\x90.TXT:1"}, "A:AUTRE.TXT"},
+      {"a longer name that sorts first takes the first short name",
+       [](const fs::path& f) { put(f / "Lettre à Anne.txt", "a"); },
+       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "LETTRE~1.TXT:1", "\x90T\x90.TXT:1"}, "A:LETTRE~1.TXT"},
+      {"saved by the program", [this](const fs::path&) { ASSERT_TRUE(save("A:SAUVE.TXT", "1234").closed.ok); },
+       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "SAUVE.TXT:4", "\x90T\x90.TXT:1"}, "A:SAUVE.TXT"},
+      {"removed by the program", [this](const fs::path&) { ASSERT_TRUE(dos.remove(name("A:ANCIEN.TXT")).ok); },
+       {"AUTRE.TXT:2", "\x90T\x90.TXT:1"}, ""},
+  };
+  std::vector<fs::path> folders;
+  for (const Case& k : cases) {
+    folders.push_back(root.path() / k.what);
+    fs::create_directory(folders.back());
+    put(folders.back() / "ancien.txt", "abc");
+    put(folders.back() / "autre.txt", "de");
+    put(folders.back() / "été.txt", "f");
+  }
+  for (const fs::path& folder : folders)
+    for (;;) {
+      struct stat st {};
+      ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+      auto age = std::chrono::system_clock::now().time_since_epoch() -
+                 (std::chrono::seconds(st.st_ctim.tv_sec) + std::chrono::nanoseconds(st.st_ctim.tv_nsec));
+      if (age > std::chrono::milliseconds(2200)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  auto listing = [&](Dos& d) {
+    std::vector<std::string> names;
+    d.setTransferArea(kSearchArea);
+    for (DosResult r = d.findFirst(name("A:*.*")); r.ok; r = d.findNext()) {
+      std::string n;
+      for (Pos p = kSearchArea + Dos::kFoundName; data.byte(p); ++p) n += char(data.byte(p));
+      names.push_back(n + ":" + std::to_string(data.word(kSearchArea + 26)));
+    }
+    return names;
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& k = cases[i];
+    dos.mapDrive('A', folders[i]);
+    EXPECT_EQ(load("A:ANCIEN.TXT", 512), "abc") << k.what;
+    EXPECT_EQ(listing(dos).size(), 3u) << k.what;
+    k.change(folders[i]);
+    EXPECT_EQ(listing(dos), k.listed) << k.what;
+    if (*k.opened) {
+      EXPECT_NE(load(k.opened, 512), "(cannot open)") << k.what;
+    }
+    EXPECT_EQ(load("A:ANCIEN.TXT", 512) != "(cannot open)", k.listed[0] == "ANCIEN.TXT:3") << k.what;
+    // The names are those that a program started afresh sees.
+    Dos fresh(data, printer);
+    fresh.mapDrive('A', folders[i]);
+    EXPECT_EQ(listing(fresh), k.listed) << k.what;
+  }
+}
+
 // A served file reads as its bytes from memory, in any chunks, shadows a
 // host file of its name, and is seen by nothing but an open: no listing,
 // and a save of that name goes to the host folder.
@@ -417,7 +494,8 @@ TEST_F(DosTest, AServedFileIsReadFromMemoryAndSeenOnlyByOpen) {
   put(a / "LETTRE.TXT", "on disk");
   dos.serveFile("a:lettre.txt", {reinterpret_cast<const uint8_t*>(big.data()), big.size()});
   dos.serveFile("A:VIDE.TXT", {});
-  for (uint16_t chunk : {uint16_t(1), uint16_t(100), uint16_t(4096), uint16_t(9000)}) EXPECT_EQ(load("A:LETTRE.TXT", chunk), big) << chunk;
+  for (uint16_t chunk : {uint16_t(1), uint16_t(100), uint16_t(4096), uint16_t(9000)})
+    EXPECT_EQ(load("A:LETTRE.TXT", chunk), big) << chunk;
   EXPECT_EQ(load("LETTRE.TXT", 50), big);  // the current drive, A
   EXPECT_EQ(load("A:VIDE.TXT", 10), "");
   EXPECT_EQ(search("A:*.TXT"), std::vector<std::string>{"LETTRE.TXT"});

@@ -139,25 +139,41 @@ std::string cellRows(const fs::path& png, int column, int row) {
   return rows;
 }
 
+// editeur run headless in `folder` (drive A) on a key script; its screen as a PNG.
+fs::path runEditeur(const fs::path& folder, const std::string& keys, const fs::path& dataDirectory) {
+  std::ofstream(folder / "keys") << keys;
+  std::vector<std::string> args = {"editeur", "--front=headless", "--keys=" + (folder / "keys").string(),
+                                   "--shot=" + (folder / "screen.png").string(), "--drive=A=" + folder.string(),
+                                   "--data-dir=" + dataDirectory.string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  EXPECT_EQ(runHost(int(argv.size()), argv.data(), {edition102(), [](Context& c) { startEditor(c); }}), 0);
+  return folder / "screen.png";
+}
+
+// Three é: the first two selected (inverse), the cursor on the second.
+constexpr const char* kThreeAccents = "\xC3\xA9\xC3\xA9\xC3\xA9{Home}{F3}{Enter}{Right}";
+
 // The display draws codes 0-127 from its own shapes and 128-255 from the
 // table the user-font vector names, as a PC's BIOS does: a saved table
 // changes both forms of the codes from 128, the inverse form of the others.
+// The table is taken from drive A's folder, else from the data directory.
 TEST(GlyphorTable, EditeurDrawsTheSavedShapes) {
-  TempFolder folder;
-  ASSERT_EQ(glyphor(folder, {"--set=130:8142241818244281"}).code, 0);
-  // Three é: the first two selected (inverse), the cursor on the second.
-  folder.write("keys", "\xC3\xA9\xC3\xA9\xC3\xA9{Home}{F3}{Enter}{Right}");
-  std::vector<std::string> args = {"editeur", "--front=headless", "--keys=" + (folder.path() / "keys").string(),
-                                   "--shot=" + (folder.path() / "screen.png").string(),
-                                   "--drive=A=" + folder.path().string(), std::string("--data-dir=") + ALMADRIN_DATA_DIR};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  ASSERT_EQ(runHost(int(argv.size()), argv.data(), {edition102(), [](Context& c) { startEditor(c); }}), 0);
   const std::string shape = "\x81\x42\x24\x18\x18\x24\x42\x81";
   std::string inverse = shape;
   for (char& b : inverse) b = char(~b);
-  EXPECT_EQ(cellRows(folder.path() / "screen.png", 3, 2), shape);
-  EXPECT_EQ(cellRows(folder.path() / "screen.png", 1, 2), inverse);
+  for (bool inData : {false, true}) {
+    TempFolder folder, data;
+    const TempFolder& home = inData ? data : folder;
+    ASSERT_EQ(glyphor(home, {"--set=130:8142241818244281"}).code, 0);
+    fs::path png = runEditeur(folder.path(), kThreeAccents, inData ? data.path() : fs::path(ALMADRIN_DATA_DIR));
+    EXPECT_EQ(cellRows(png, 3, 2), shape) << inData;
+    EXPECT_EQ(cellRows(png, 1, 2), inverse) << inData;
+  }
+  TempFolder wrong;
+  wrong.write("GLYPHES.TAB", "short");
+  fs::path png = runEditeur(wrong.path(), kThreeAccents, ALMADRIN_DATA_DIR);
+  EXPECT_EQ(cellRows(png, 3, 2), romTable().substr(130 * 8, 8));
 }
 
 // The editor's screen, driven by keys: glyph 130 cleared and given one dot,
@@ -173,16 +189,9 @@ TEST(GlyphorScreens, SavedGlyphReachesEditeur) {
   EXPECT_EQ(table.substr(130 * 8, 8), std::string("\x80\0\0\0\0\0\0\0", 8));
   EXPECT_EQ(table.substr(0, 130 * 8), romTable().substr(0, 130 * 8));
 
-  fs::path folder = edited.driveA().path();
-  std::ofstream(folder / "keys") << "\xC3\xA9\xC3\xA9\xC3\xA9{Home}{F3}{Enter}{Right}";
-  std::vector<std::string> args = {"editeur", "--front=headless", "--keys=" + (folder / "keys").string(),
-                                   "--shot=" + (folder / "screen.png").string(), "--drive=A=" + folder.string(),
-                                   std::string("--data-dir=") + ALMADRIN_DATA_DIR};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  ASSERT_EQ(runHost(int(argv.size()), argv.data(), {edition102(), [](Context& c) { startEditor(c); }}), 0);
-  EXPECT_EQ(cellRows(folder / "screen.png", 3, 2), std::string("\x80\0\0\0\0\0\0\0", 8));
-  EXPECT_EQ(cellRows(folder / "screen.png", 1, 2), std::string("\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
+  fs::path png = runEditeur(edited.driveA().path(), kThreeAccents, ALMADRIN_DATA_DIR);
+  EXPECT_EQ(cellRows(png, 3, 2), std::string("\x80\0\0\0\0\0\0\0", 8));
+  EXPECT_EQ(cellRows(png, 1, 2), std::string("\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
 }
 
 }  // namespace

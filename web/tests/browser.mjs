@@ -196,11 +196,22 @@ export async function screenDifference(page, pngPath) {
   }, png);
 }
 
+// ---- Scratch folders, all under one that the run removes at its end ---------
+let scratchRoot;
+export function scratchFolder(name) {
+  scratchRoot ??= fs.mkdtempSync(path.join(os.tmpdir(), "almadrin-browser-"));
+  return fs.mkdtempSync(path.join(scratchRoot, `${name}-`));
+}
+export function removeScratchFolders() {
+  if (scratchRoot) fs.rmSync(scratchRoot, { recursive: true, force: true });
+  scratchRoot = undefined;
+}
+
 // ---- The headless programs, for reference ----------------------------------
 // Runs a program headless on a key script with drive A in folder; gives the
 // paths of its screen image and printer bytes.
 export function headlessRun(programs, program, script, folder) {
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), "almadrin-headless-"));
+  const work = scratchFolder("headless");
   const keys = path.join(work, "keys"), shot = path.join(work, "shot.png"), printer = path.join(work, "printer.bin");
   fs.writeFileSync(keys, script);
   execFileSync(path.join(programs, program), ["--front=headless", `--keys=${keys}`, `--shot=${shot}`,

@@ -7,12 +7,11 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { closeChromium, headlessRun, idle, launchChromium, openPage, screenDifference, serveFolder, typeScript }
-  from "./browser.mjs";
+import { closeChromium, headlessRun, idle, launchChromium, openPage, removeScratchFolders, scratchFolder,
+  screenDifference, serveFolder, typeScript } from "./browser.mjs";
 
 const DIST = path.resolve(process.env.DIST);
 const PROGRAMS = path.resolve(process.env.PROGRAMS);
@@ -25,9 +24,10 @@ before(async () => {
 after(async () => {
   await closeChromium(browser);
   server.close();
+  removeScratchFolders();
 });
 
-function emptyFolder() { return fs.mkdtempSync(path.join(os.tmpdir(), "almadrin-drive-")); }
+function emptyFolder() { return scratchFolder("drive"); }
 
 // Each program in a fresh profile's page, its screen after the script
 // compared with the headless program's after the same script.

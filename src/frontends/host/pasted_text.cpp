@@ -15,3 +15,11 @@ std::vector<Keystroke> keystrokesForPaste(const std::string& utf8Text) {
   }
   return keys;
 }
+
+std::vector<Keystroke> keystrokesForTypedCharacter(char32_t u) {
+  std::vector<Keystroke> keys;
+  DosChar typed = dosCharFor(u);
+  if (typed.kind == DosChar::unknown) return keys;
+  for (char b : typed.bytes) keys.push_back({uint8_t(b), 0});
+  return keys;
+}

@@ -11,3 +11,9 @@
 #include "platform/keyboard.h"
 
 std::vector<Keystroke> keystrokesForPaste(const std::string& utf8Text);
+
+// A printable character typed on the host's keyboard (the window's text
+// input, a terminal): its code page 437 byte, or the bytes of its
+// transliteration (œ gives o, e; € gives E, U, R), each with scan code 0;
+// none when the code page and the table both lack it.
+std::vector<Keystroke> keystrokesForTypedCharacter(char32_t u);

@@ -1,7 +1,7 @@
 #include "frontends/sdl/key_mapping.h"
 
 #include "convert/cp437.h"
-#include "convert/text_conversion.h"
+#include "frontends/host/pasted_text.h"
 
 namespace {
 
@@ -148,10 +148,7 @@ KeyAction mapKey(SDL_Scancode scancode, SDL_Keycode sym, uint16_t modifiers) {
 
 std::vector<Keystroke> keystrokesForText(const std::string& utf8Text) {
   std::vector<Keystroke> keys;
-  for (char32_t u : decodeUtf8(utf8Text)) {
-    DosChar typed = dosCharFor(u);
-    if (typed.kind == DosChar::unknown) continue;
-    for (char b : typed.bytes) keys.push_back({uint8_t(b), 0});
-  }
+  for (char32_t u : decodeUtf8(utf8Text))
+    for (Keystroke k : keystrokesForTypedCharacter(u)) keys.push_back(k);
   return keys;
 }

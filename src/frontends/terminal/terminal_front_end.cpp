@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
+#include "frontends/host/dropped_files.h"
 #include "frontends/host/host_waits.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
@@ -55,12 +56,15 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void attach(Machine& machine, const ProgramView& view) override;
   void finish(Machine&, const HostExit&) override { close(); }
   Keystroke readKeystroke() override;
+  // Only a key script drops files here: taken before the keys after it.
+  std::optional<Keystroke> readKeystrokeOrDrop(const DroppedFile& dropped) override;
   bool interactive() const override { return true; }
   void notice(const std::string& line) override;
 
  private:
-  // Takes one input that curses holds; false when it holds none.
-  bool readInput(std::optional<Keystroke>& key);
+  // Takes one input that curses holds, its keystrokes (if any) appended to
+  // typed_; false when it holds none.
+  bool readInput();
   // Waits for input, a resize or a stop signal; a terminal that went away
   // ends the program as a hang-up does.
   void waitForInput();
@@ -78,7 +82,7 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   Machine* machine_ = nullptr;
   bool resized_ = false;
   BracketedPaste paste_;
-  std::deque<Keystroke> pasted_;  // a paste's keys, typed one by one
+  std::deque<Keystroke> typed_;  // keys read but not given yet: a paste's, a character's transliteration
   std::string notice_;
   uint64_t noticeEnd_ = 0;
   bool noticeShown_ = false;
@@ -167,6 +171,9 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_);
   script_.attach(machine, view.glyphs);
+  script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
+    dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
+  };
   machine.speaker.onBeep = [] { beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   // A started program gets the terminal as the shell left it; on its return
@@ -182,21 +189,22 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   };
 }
 
-bool TerminalFrontEnd::readInput(std::optional<Keystroke>& key) {
+bool TerminalFrontEnd::readInput() {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) return false;
-  if (paste_.take(kind, ch, pasted_)) return true;
+  if (paste_.take(kind, ch, typed_)) return true;
+  std::vector<Keystroke> keys;
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
     resized_ = true;
   } else if (kind == KEY_CODE_YES) {
     const char* name = keyname(int(ch));
-    if (name) key = keystrokeForKeyName(name);
+    if (auto key = name ? keystrokeForKeyName(name) : std::nullopt) keys.push_back(*key);
   } else {
-    key = keystrokeForCharacter(char32_t(ch));
+    keys = keystrokesForCharacter(char32_t(ch));
   }
   // Keys typed while the screen cannot be seen are dropped.
-  if (screen_->tooSmall()) key.reset();
+  if (!screen_->tooSmall()) typed_.insert(typed_.end(), keys.begin(), keys.end());
   return true;
 }
 
@@ -215,21 +223,27 @@ Keystroke TerminalFrontEnd::readKeystroke() {
   if (script_.next(scripted)) return scripted;
   for (;;) {
     stops_->stopIfReceived();
-    if (!pasted_.empty()) {
-      Keystroke key = pasted_.front();
-      pasted_.pop_front();
+    if (!typed_.empty()) {
+      Keystroke key = typed_.front();
+      typed_.pop_front();
       return key;
     }
     // Input curses already holds comes first: poll() does not see it.
-    std::optional<Keystroke> key;
-    if (readInput(key)) {
-      if (key) return *key;
-      continue;
-    }
+    if (readInput()) continue;
     screen_->draw(machine_->display, resized_);
     resized_ = false;
     showNotice();
     waitForInput();
+  }
+}
+
+std::optional<Keystroke> TerminalFrontEnd::readKeystrokeOrDrop(const DroppedFile& dropped) {
+  Keystroke key;
+  for (;;) {
+    if (dropped.pending()) return std::nullopt;
+    ScriptKeyboard::Step step = script_.step(key);
+    if (step == ScriptKeyboard::Step::key) return key;
+    if (step == ScriptKeyboard::Step::end) return readKeystroke();
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "convert/cp437.h"
+#include "frontends/host/pasted_text.h"
 
 namespace {
 
@@ -62,18 +62,17 @@ const std::map<std::string, Keystroke>& namedKeys() {
 
 }  // namespace
 
-std::optional<Keystroke> keystrokeForCharacter(char32_t ch) {
+std::vector<Keystroke> keystrokesForCharacter(char32_t ch) {
   switch (ch) {
-    case 27: return Keystroke{27, 1};
-    case 13: return Keystroke{13, 28};
-    case 9: return Keystroke{9, 15};
-    case 127: return Keystroke{8, 14};  // what terminals send for Backspace
+    case 27: return {{27, 1}};
+    case 13: return {{13, 28}};
+    case 9: return {{9, 15}};
+    case 127: return {{8, 14}};  // what terminals send for Backspace
     default: break;
   }
-  if (ch >= 1 && ch <= 26) return Keystroke{uint8_t(ch), kLetterScan[ch - 1]};
-  if (ch < 32) return std::nullopt;
-  if (auto b = unicodeToCp437(ch)) return Keystroke{*b, 0};
-  return std::nullopt;
+  if (ch >= 1 && ch <= 26) return {{uint8_t(ch), kLetterScan[ch - 1]}};
+  if (ch < 32) return {};
+  return keystrokesForTypedCharacter(ch);
 }
 
 std::optional<Keystroke> keystrokeForKeyName(const std::string& name) {

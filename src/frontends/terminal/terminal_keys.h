@@ -6,8 +6,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard.h"
 
-std::optional<Keystroke> keystrokeForCharacter(char32_t ch);
+// A character typed gives one keystroke, or several where code page 437
+// lacks it and it is written as it would be (œ as o, e), or none.
+std::vector<Keystroke> keystrokesForCharacter(char32_t ch);
 std::optional<Keystroke> keystrokeForKeyName(const std::string& name);
