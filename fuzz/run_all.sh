@@ -98,12 +98,12 @@ echo "logs in $WORK, each target's line added to $SUMMARY as it ends" >&2
 
 # Inputs no longer than the files each loader takes, or than finds more:
 # a settings record, a text or an image of 2 KiB, a printer font, a
-# printer job or key script of 1 KiB.
+# printer job, key script or reglo text of 1 KiB.
 maxLength() {
   case $1 in
     settings_fuzz | settings_session_fuzz | load_file_fuzz | text_session_fuzz | image_fuzz) echo 2048 ;;
     printer_font_fuzz) echo 8400 ;;
-    key_script_fuzz | printer_render_fuzz | printer_pdf_fuzz) echo 1024 ;;
+    key_script_fuzz | printer_render_fuzz | printer_pdf_fuzz | reglo_text_fuzz) echo 1024 ;;
     *) echo 4096 ;;
   esac
 }
@@ -124,7 +124,10 @@ summarise() {
 }
 
 # Value profiles and the entropic schedule off: they cost the loaders half
-# their runs a second.
+# their runs a second. A smaller quarantine of freed memory and shorter
+# allocation stacks for the address sanitiser: with its defaults the
+# kernel hands the process fresh pages at every input.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=2}
 run() {
   target=$1
   mkdir -p "$WORK/$target"
