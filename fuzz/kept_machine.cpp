@@ -47,7 +47,7 @@ std::vector<Keystroke> keystrokesOf(const uint8_t* bytes, size_t size) {
 std::vector<Keystroke> keystrokesOf(const std::string& keyScript) {
   std::vector<Keystroke> keys;
   for (const ScriptItem& item : parseKeyScript(keyScript).items)
-    if (!item.isCapture) keys.push_back(item.key);
+    if (!item.isDirective) keys.push_back(item.key);
   return keys;
 }
 

@@ -1,6 +1,7 @@
 #include "app/key_dispatch.h"
 
 #include "app/commands.h"
+#include "files/dropped_document.h"
 #include "screen/images.h"
 #include "screen/key_table.h"
 #include "text/cursor.h"
@@ -104,7 +105,16 @@ void dispatchKeys(Context& c) {
   while (!c.s.flag(Field::restartRequested)) {
     updateStatusLine(c);
     placeScreenCursor(c);
-    uint16_t k = readKey(c);
+    std::optional<uint16_t> read = takesDroppedFile(c) ? readKeyOrDrop(c) : readKey(c);
+    if (!read) {
+      // As the files menu runs "Ramener un fichier": icon lit, text redrawn.
+      withIcon(c, 5, [&] {
+        loadDroppedDocument(c);
+        redrawWindow(c);
+      });
+      continue;
+    }
+    uint16_t k = *read;
     c.s.setWord(Field::lastKey, k);
     if (k == key::escape) return;
     if (alwaysActive(c, k)) continue;

@@ -75,6 +75,7 @@ void initDocument(Context& c) {
 void sizeTextWindow(Context& c) { c.s.textWindow().set(0, 1, c.s.word(Field::videoMode) == 6 ? 80 : 40, 20); }
 
 void runEditor(Context& c) {
+  c.m.droppedFile.accepted = true;
   showStartUp(c);
   c.s.setWord(Field::restartRequested, 1);
   for (;;) {

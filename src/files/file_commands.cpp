@@ -85,6 +85,10 @@ void catalogueCommand(Context& c) { pickFile(c); }
 void loadCommand(Context& c) {
   Pos chosen = pickFile(c);
   if (chosen == 0 || c.d.byte(chosen) == 0) return;
+  loadChosenDocument(c, chosen);
+}
+
+void loadChosenDocument(Context& c, Pos chosen) {
   TextBufferRef doc = c.doc();
   if (doc.end() - doc.start() > 1) {
     if (!yes(c, Field::askEraseExisting, kEraseAnswerColumn)) {

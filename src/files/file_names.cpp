@@ -1,5 +1,7 @@
 #include "files/file_names.h"
 
+#include <algorithm>
+
 #include "files/file_area.h"
 #include "app/no_host.h"
 
@@ -60,4 +62,13 @@ void recordDocumentName(Context& c, Pos name) {
 
 void rememberFileName(Context& c, Field name) {
   copyNamePart(c, c.s.pos(Field::pathBuffer), c.s.pos(name), uint16_t(c.s.size(name) - 1));
+}
+
+Pos placeHostName(Context& c, const std::string& name) {
+  constexpr size_t kLongest = 10;  // "X:" and a base name of 8 characters
+  Pos place = c.mem.workBuffer;
+  uint32_t length = uint32_t(std::min(name.size(), kLongest));
+  for (uint32_t i = 0; i < length; ++i) c.d.setByte(place + i, uint8_t(name[i]));
+  c.d.setByte(place + length, 0);
+  return place;
 }

@@ -2,6 +2,8 @@
 // the extension of the kind of file at hand, and the document's own name.
 #pragma once
 
+#include <string>
+
 #include "app/context.h"
 
 enum class FileKind : uint8_t { text, font, outline, dictionary, help };
@@ -19,3 +21,7 @@ void recordDocumentName(Context& c, Pos name);
 // name) into a remembered-name field: textFileName, dictionaryFileName or
 // outlineFileName.
 void rememberFileName(Context& c, Field name);
+// Puts a name the host gives ("B:LETTRE": a drive, ":" and a base name of
+// 8 characters at most; longer ones are cut) into the work buffer, ended by
+// a NUL, for the operations above; returns where it is.
+Pos placeHostName(Context& c, const std::string& name);

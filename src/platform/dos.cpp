@@ -90,6 +90,12 @@ void Dos::mapDrive(char letter, fs::path folder) {
   if (i >= 0 && i < kDrives) drives_[i] = std::move(folder);
 }
 
+std::optional<fs::path> Dos::driveFolder(char letter) const {
+  int i = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+  if (i < 0 || i >= kDrives) return std::nullopt;
+  return drives_[i];
+}
+
 std::string Dos::nameAt(Pos name) const {
   std::string s;
   for (uint32_t p = name; p < DataSpace::kSize && data_.byte(p) != 0 && s.size() < 128; ++p) s += char(data_.byte(p));

@@ -81,6 +81,8 @@ class Dos {
   Dos& operator=(const Dos&) = delete;
 
   void mapDrive(char letter, std::filesystem::path folder);
+  // The folder of a drive, or nothing for a letter that is no drive.
+  std::optional<std::filesystem::path> driveFolder(char letter) const;
   // Where a file opened without a drive letter is looked for, in order, when
   // the current drive lacks it.
   void setDataDirectories(std::vector<std::filesystem::path> folders) { dataDirectories_ = std::move(folders); }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/dropped_file.h"
 
 struct Keystroke {
   uint8_t character = 0;
@@ -15,4 +18,11 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual Keystroke readKeystroke() = 0;
+  // The wait of the editing screen, which a file dropped on the window ends
+  // too: nothing is given then, as soon as `dropped` holds a file. Keys
+  // typed before the drop come first.
+  virtual std::optional<Keystroke> readKeystrokeOrDrop(const DroppedFile& dropped) {
+    if (dropped.pending()) return std::nullopt;
+    return readKeystroke();
+  }
 };

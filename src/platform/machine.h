@@ -6,6 +6,7 @@
 #include "platform/delay.h"
 #include "platform/display.h"
 #include "platform/dos.h"
+#include "platform/dropped_file.h"
 #include "platform/far_memory.h"
 #include "platform/host_clipboard.h"
 #include "platform/host_exit.h"
@@ -26,6 +27,7 @@ struct Machine {
   PrinterPort printer;
   Dos dos{data, printer};
   HostClipboard clipboard;
+  DroppedFile droppedFile;
 
   // DOS "terminate with return code": unwinds to the program's main.
   [[noreturn]] void terminate(int code) { throw HostExit{ExitReason::programExit, code}; }

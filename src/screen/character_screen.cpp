@@ -218,8 +218,16 @@ void putInverseField(Context& c, Pos text, uint16_t length, uint16_t width) {
   if (blanks > 0) repeatChar(c, ' ', uint16_t(blanks));
 }
 
-uint16_t readRawKey(Context& c) {
-  Keystroke k = c.m.keyboard.readKeystroke();
-  if (k.character != 0) return k.character;
-  return keyCodeForScan(k.scan);
+namespace {
+
+uint16_t keyCode(Keystroke k) { return k.character != 0 ? k.character : keyCodeForScan(k.scan); }
+
+}  // namespace
+
+uint16_t readRawKey(Context& c) { return keyCode(c.m.keyboard.readKeystroke()); }
+
+std::optional<uint16_t> readRawKeyOrDrop(Context& c) {
+  std::optional<Keystroke> k = c.m.keyboard.readKeystrokeOrDrop(c.m.droppedFile);
+  if (!k) return std::nullopt;
+  return keyCode(*k);
 }

@@ -3,6 +3,8 @@
 // cursor kept by exclusive-or drawing.
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 
 #include "app/context.h"
@@ -24,6 +26,9 @@ void putString(Context& c, Pos text);
 void putInverseString(Context& c, Pos text);
 void putInverseField(Context& c, Pos text, uint16_t length, uint16_t width);
 uint16_t readRawKey(Context& c);
+// The same wait at the editing screen, which a file dropped on the window
+// ends as well: nothing then.
+std::optional<uint16_t> readRawKeyOrDrop(Context& c);
 
 // The layer's variables, kept in the data space.
 uint16_t screenColumn(const Context& c);

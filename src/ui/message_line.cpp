@@ -32,12 +32,26 @@ void warn(Context& c, Pos text) {
   showMessage(c, text);
 }
 
+namespace {
+
+// A key read puts away the warning that waited for it.
+void lowerMessage(Context& c) {
+  if (!c.s.flag(Field::messageShown)) return;
+  clearMessage(c);
+  c.s.setWord(Field::messageShown, 0);
+}
+
+}  // namespace
+
 uint16_t readKey(Context& c) {
   uint16_t k = readRawKey(c);
-  if (c.s.flag(Field::messageShown)) {
-    clearMessage(c);
-    c.s.setWord(Field::messageShown, 0);
-  }
+  lowerMessage(c);
+  return k;
+}
+
+std::optional<uint16_t> readKeyOrDrop(Context& c) {
+  std::optional<uint16_t> k = readRawKeyOrDrop(c);
+  lowerMessage(c);
   return k;
 }
 

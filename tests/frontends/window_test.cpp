@@ -202,6 +202,27 @@ TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
       << title;
 }
 
+// A file dropped on the window while the files menu is open: it waits for
+// the menu to close, then loads as "Ramener un fichier" would (the question
+// of a text that is not empty answered yes); its folder, which is no drive,
+// becomes drive B. The key script's drop goes through the window's events.
+TEST_F(Window, DroppedFileLoadsOnceTheMenuIsClosed) {
+  std::filesystem::create_directory(work_.path() / "textes");
+  work_.write("textes/LETTRE.TXT", "Ch\x8Are Marie,\rVoici la lettre.");
+  const std::string keys = "Brouillon{F6}{drop:" + (work_.path() / "textes/LETTRE.TXT").string() + "}{Esc}O";
+  work_.write("keys", keys);
+  auto editeur = start({"--aspect=square", "--scale=1", "--keys=" + (work_.path() / "keys").string()});
+  ASSERT_TRUE(window_);
+  expectWindowShows(expectedWindow(runHeadless(keys), 1, 640, 400, 0, 0), "window-dropped");
+  std::string title;
+  EXPECT_TRUE(eventually([&] { return (title = x_->title(*window_)) == "editeur - LETTRE"; }, seconds(10))) << title;
+  x_->close(*window_);
+  EXPECT_EQ(editeur->wait(seconds(10)), 0);
+  std::string said = work_.read("output.txt");
+  EXPECT_NE(said.find("LETTRE.TXT' loads once the text's editing screen is back"), std::string::npos) << said;
+  EXPECT_NE(said.find("drive B: is "), std::string::npos) << said;
+}
+
 TEST_F(Window, ResizedWindowKeepsTheScreenWholeAndCentred) {
   auto editeur = start({"--aspect=square", "--scale=1"});
   ASSERT_TRUE(window_);

@@ -99,7 +99,7 @@ void QueuedKeyboard::type(const std::string& keyScript) {
   KeyScript script = parseKeyScript(keyScript);
   if (!script.error.empty()) ADD_FAILURE() << script.error;
   for (const ScriptItem& item : script.items)
-    if (!item.isCapture) keys_.push_back(item.key);
+    if (!item.isDirective) keys_.push_back(item.key);
 }
 
 Keystroke QueuedKeyboard::readKeystroke() {

@@ -4,31 +4,55 @@
 #include <iostream>
 #include <iterator>
 
+#include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
-bool ScriptKeyboard::next(Keystroke& key) {
+ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
   while (next_ < script_.items.size()) {
     const ScriptItem& item = script_.items[next_++];
-    if (!item.isCapture) {
+    if (!item.isDirective) {
       ++keysRead_;
       key = item.key;
-      return true;
+      return Step::key;
     }
-    const auto& capture = item.capture;
-    if (machine_ && capture.kind == CaptureDirective::Kind::text) writeScreenText(*machine_, glyphs_, capture.path);
+    const Directive& directive = item.directive;
+    if (!machine_) continue;
+    if (directive.kind == Directive::Kind::screenText) writeScreenText(*machine_, glyphs_, directive.path);
     std::string error;
-    if (machine_ && capture.kind == CaptureDirective::Kind::image && !writePng(machine_->display, capture.path, error))
+    if (directive.kind == Directive::Kind::image && !writePng(machine_->display, directive.path, error))
       std::cerr << error << "\n";
+    if (directive.kind == Directive::Kind::drop) {
+      if (!onDrop) continue;
+      onDrop(machine_->dos.driveFolder('A').value_or(".") / directive.path);
+      return Step::drop;
+    }
   }
-  return false;
+  return Step::end;
+}
+
+bool ScriptKeyboard::next(Keystroke& key) {
+  for (;;) {
+    Step s = step(key);
+    if (s != Step::drop) return s == Step::key;
+  }
 }
 
 Keystroke ScriptKeyboard::readKeystroke() {
   Keystroke key;
   if (next(key)) return key;
   throw HostExit{ExitReason::scriptEnd, 0};
+}
+
+std::optional<Keystroke> ScriptKeyboard::readKeystrokeOrDrop(const DroppedFile& dropped) {
+  Keystroke key;
+  for (;;) {
+    if (dropped.pending()) return std::nullopt;
+    Step s = step(key);
+    if (s == Step::key) return key;
+    if (s == Step::end) throw HostExit{ExitReason::scriptEnd, 0};
+  }
 }
 
 bool loadKeyScript(const HostOptions& options, KeyScript& script, std::string& error) {
@@ -64,6 +88,9 @@ class Headless : public FrontEnd {
   Keyboard& keyboard() override { return keyboard_; }
   void attach(Machine& m, const ProgramView& view) override {
     keyboard_.attach(m, view.glyphs);
+    keyboard_.onDrop = [&m, name = view.name](const std::filesystem::path& file) {
+      dropHostFile(m, file, [&](const std::string& line) { std::cerr << name << ": " << line << "\n"; });
+    };
     m.delay.onWait = [this](BusyLoop loop, uint32_t) {
       if (loop == BusyLoop::diskErrorPause) countDiskError();
     };

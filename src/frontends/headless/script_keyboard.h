@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "frontends/host/front_end.h"
 #include "frontends/host/key_script.h"
@@ -17,12 +20,24 @@ class ScriptKeyboard : public Keyboard {
     glyphs_ = glyphs;
   }
   Keystroke readKeystroke() override;
-  // The next key of the script, after the captures that come before it;
-  // false once the script is exhausted.
+  // At the editing screen a dropped file is taken before the keys after it.
+  std::optional<Keystroke> readKeystrokeOrDrop(const DroppedFile& dropped) override;
+  // The next key of the script, after the captures and drops that come
+  // before it; false once the script is exhausted.
   bool next(Keystroke& key);
   size_t keysRead() const { return keysRead_; }
 
+  enum class Step { key, drop, end };
+  // One item further, after the captures before it: a key, a drop handed
+  // to onDrop, or the end.
+  Step step(Keystroke& key);
+
+  // Given the file of each {drop:PATH} (PATH is relative to drive A's
+  // folder); drops are left out while it is not set.
+  std::function<void(const std::filesystem::path&)> onDrop;
+
  private:
+
   KeyScript script_;
   const uint8_t* glyphs_;
   Machine* machine_ = nullptr;

@@ -1,6 +1,7 @@
 #include "frontends/host/document_argument.h"
 
 #include <cctype>
+#include <functional>
 #include <system_error>
 
 #include "platform/dos_names.h"
@@ -14,17 +15,15 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, error);
 }
 
-// The drive whose folder is `folder`, mapping it to a free one when none is.
-std::optional<char> driveOf(HostOptions& options, const fs::path& folder) {
-  bool mapped[6] = {};
-  for (const auto& [letter, path] : options.drives) {
-    if (sameFolder(path, folder)) return letter;
-    mapped[letter - 'A'] = true;
-  }
-  if (!mapped[0] && sameFolder(".", folder)) return 'A';
+// The drive whose folder is `folder`, mapping the first free one from B to
+// it when none is. `folderOf` gives a letter's folder, if it is a drive.
+std::optional<char> driveOf(const fs::path& folder, const std::function<std::optional<fs::path>(char)>& folderOf,
+                            const std::function<void(char, const fs::path&)>& map) {
+  for (char letter = 'A'; letter <= 'F'; ++letter)
+    if (auto mapped = folderOf(letter); mapped && sameFolder(*mapped, folder)) return letter;
   for (char letter = 'B'; letter <= 'F'; ++letter)
-    if (!mapped[letter - 'A']) {
-      options.drives.emplace_back(letter, folder);
+    if (!folderOf(letter)) {
+      map(letter, folder);
       return letter;
     }
   return std::nullopt;
@@ -33,9 +32,10 @@ std::optional<char> driveOf(HostOptions& options, const fs::path& folder) {
 // The DOS name FILE shows under in its folder (LETTRE.TXT, or a short name
 // such as MALETT~1.TXT for a host name that is no DOS name); a file still to
 // be made must be named as DOS names it.
-std::optional<std::string> shownName(const fs::path& folder, const std::string& file) {
+std::optional<std::string> shownName(const fs::path& folder, const std::string& file, bool mayBeNew) {
   for (const auto& entry : hostEntries(folder))
     if (entry.path.filename() == file) return entry.dosName;
+  if (!mayBeNew) return std::nullopt;
   auto name = splitName(file, false);
   if (!name || deviceOf(name->base) != Device::none) return std::nullopt;
   std::string upper = file;
@@ -44,27 +44,65 @@ std::optional<std::string> shownName(const fs::path& folder, const std::string& 
   return name->text();
 }
 
+// "NAME.TXT" (or "NAME", unless the extension is needed) as "NAME";
+// nothing for another extension.
+std::optional<std::string> textBase(const std::optional<std::string>& name, bool extensionNeeded) {
+  if (!name) return std::nullopt;
+  size_t dot = name->find('.');
+  if (dot == std::string::npos ? extensionNeeded : name->substr(dot) != ".TXT") return std::nullopt;
+  return name->substr(0, dot);
+}
+
+fs::path folderOfFile(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
 }  // namespace
 
 std::optional<std::string> documentDosName(HostOptions& options, std::string& error) {
   fs::path file(options.documentPath);
   std::string shown = "'" + options.documentPath + "'";
-  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  fs::path folder = folderOfFile(file);
   std::error_code ignored;
   if (!fs::is_directory(folder, ignored)) {
     error = shown + ": there is no folder " + folder.string();
     return std::nullopt;
   }
-  auto name = shownName(folder, file.filename().string());
-  size_t dot = name ? name->find('.') : std::string::npos;
-  if (!name || (dot != std::string::npos && name->substr(dot) != ".TXT")) {
+  auto base = textBase(shownName(folder, file.filename().string(), true), false);
+  if (!base) {
     error = shown + " is no text file name: a new file is named NAME or NAME.TXT, with 1 to 8 letters, digits or signs";
     return std::nullopt;
   }
-  auto letter = driveOf(options, folder);
+  auto folderOf = [&](char letter) -> std::optional<fs::path> {
+    for (const auto& [given, path] : options.drives)
+      if (given == letter) return path;
+    if (letter == 'A') return fs::path(".");
+    return std::nullopt;
+  };
+  auto letter = driveOf(folder, folderOf, [&](char l, const fs::path& f) { options.drives.emplace_back(l, f); });
   if (!letter) {
     error = shown + ": its folder is none of the drives A to F, and none is free";
     return std::nullopt;
   }
-  return std::string(1, *letter) + ":" + name->substr(0, dot);
+  return std::string(1, *letter) + ":" + *base;
+}
+
+std::optional<std::string> droppedDosName(Dos& dos, const fs::path& file, std::string& error) {
+  std::string shown = "'" + file.string() + "'";
+  std::error_code ignored;
+  if (!fs::is_regular_file(file, ignored)) {
+    error = shown + (fs::exists(file, ignored) ? " is no file" : " is not there");
+    return std::nullopt;
+  }
+  fs::path folder = folderOfFile(file);
+  auto base = textBase(shownName(folder, file.filename().string(), false), true);
+  if (!base) {
+    error = shown + " is no text: only NAME.TXT files load";
+    return std::nullopt;
+  }
+  auto letter = driveOf(
+      folder, [&](char l) { return dos.driveFolder(l); }, [&](char l, const fs::path& f) { dos.mapDrive(l, f); });
+  if (!letter) {
+    error = shown + ": its folder is none of the drives A to F, and none is free";
+    return std::nullopt;
+  }
+  return std::string(1, *letter) + ":" + *base;
 }

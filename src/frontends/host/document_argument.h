@@ -1,12 +1,15 @@
-// The FILE of `editeur FILE`: a host path of a text file (one that shows as
-// NAME.TXT on its drive, or a new file named NAME or NAME.TXT in any case),
-// turned into the DOS name the editor loads it under, drive letter included.
+// Host paths of text files turned into the DOS names the editor loads them
+// under, drive letter included: the FILE of `editeur FILE` (one that shows
+// as NAME.TXT on its drive, or a new file named NAME or NAME.TXT in any
+// case), and a file dropped on the window (which must be there).
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "frontends/host/host_options.h"
+#include "platform/dos.h"
 
 // The folder of FILE is the drive whose folder it is (A, the working
 // directory, unless --drive gives another); a folder that is no drive
@@ -15,3 +18,10 @@
 // no drive is free. The file itself may be missing: the document is then
 // new, with that name.
 std::optional<std::string> documentDosName(HostOptions& options, std::string& error);
+
+// The same for a file dropped while the program runs: its folder is one of
+// the machine's drives or becomes the first free one from B for the rest of
+// the run. Nothing, with error set, for a file that is not there, is no
+// file, or does not show as NAME.TXT (a long host name shows as its short
+// name, such as LETTRE~1.TXT).
+std::optional<std::string> droppedDosName(Dos& dos, const std::filesystem::path& file, std::string& error);

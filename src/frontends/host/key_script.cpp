@@ -79,9 +79,11 @@ KeyScript parseKeyScript(const std::string& text) {
       i = close;
       Keystroke k;
       if (name.rfind("screen:", 0) == 0 && name.size() > 7) {
-        script.items.push_back({{}, true, {CaptureDirective::Kind::text, name.substr(7)}});
+        script.items.push_back({{}, true, {Directive::Kind::screenText, name.substr(7)}});
       } else if (name.rfind("shot:", 0) == 0 && name.size() > 5) {
-        script.items.push_back({{}, true, {CaptureDirective::Kind::image, name.substr(5)}});
+        script.items.push_back({{}, true, {Directive::Kind::image, name.substr(5)}});
+      } else if (name.rfind("drop:", 0) == 0 && name.size() > 5) {
+        script.items.push_back({{}, true, {Directive::Kind::drop, name.substr(5)}});
       } else if (keystrokeForName(name, k)) {
         script.items.push_back({k});
       } else {

@@ -1,6 +1,7 @@
 // Key scripts: UTF-8 text whose characters are typed as themselves (in
 // code page 437, transliterated where it lacks them: œ types oe) and whose names in braces are keys ({Enter}, {F1}, {^S},
-// {Alt-200}, {scan:59}) or directives ({screen:NAME.txt}, {shot:NAME.png}).
+// {Alt-200}, {scan:59}) or directives ({screen:NAME.txt}, {shot:NAME.png}
+// capture the screen; {drop:PATH} drops that host file on the window).
 // "{{" is a literal brace; line ends are ignored, so scripts can be wrapped.
 #pragma once
 
@@ -9,16 +10,16 @@
 
 #include "platform/keyboard.h"
 
-struct CaptureDirective {
-  enum class Kind { text, image } kind;
+struct Directive {
+  enum class Kind { screenText, image, drop } kind;
   std::string path;
 };
 
-// A key to type, or a capture when `capture` is set.
+// A key to type, or a directive when `isDirective` is set.
 struct ScriptItem {
   Keystroke key;
-  bool isCapture = false;
-  CaptureDirective capture{CaptureDirective::Kind::text, {}};
+  bool isDirective = false;
+  Directive directive{Directive::Kind::screenText, {}};
 };
 
 struct KeyScript {

@@ -75,6 +75,10 @@ class StoppableKeyboard : public Keyboard {
     stops_.stopIfReceived();
     return keys_.readKeystroke();
   }
+  std::optional<Keystroke> readKeystrokeOrDrop(const DroppedFile& dropped) override {
+    stops_.stopIfReceived();
+    return keys_.readKeystrokeOrDrop(dropped);
+  }
 
  private:
   Keyboard& keys_;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
+#include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/host_waits.h"
@@ -34,11 +35,17 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
 
   Keyboard& keyboard() override { return *this; }
   void attach(Machine& machine, const ProgramView& view) override;
-  Keystroke readKeystroke() override;
+  Keystroke readKeystroke() override { return *read(nullptr); }
+  std::optional<Keystroke> readKeystrokeOrDrop(const DroppedFile& dropped) override { return read(&dropped); }
   bool interactive() const override { return true; }
   void notice(const std::string& line) override;
 
  private:
+  // The next key; nothing when `dropped` is given and holds a file.
+  std::optional<Keystroke> read(const DroppedFile* dropped);
+  // Handles the events already queued.
+  void takeEvents();
+  void takeDrop(const char* file);
   void pause(std::chrono::milliseconds duration);
   void stopIfGone() const;
   void handle(const SDL_Event& event);
@@ -61,6 +68,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   std::optional<BeepTone> beep_;
   KeyEvents keyEvents_;
   std::deque<Keystroke> keys_;  // typed ahead, as in the BIOS buffer
+  bool waitsForDrop_ = false;   // the program waits where a dropped file is taken
   Machine* machine_ = nullptr;
   ProgramView view_;
   uint32_t shownVersion_ = 0;
@@ -157,15 +165,29 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
     if (e.type) SDL_PushEvent(&e);
   });
   script_.attach(machine, view.glyphs);
+  // A script's drop comes as the desktop's would, through the event queue.
+  script_.onDrop = [](const std::filesystem::path& file) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(file.c_str());
+    if (e.drop.file && SDL_PushEvent(&e) != 1) SDL_free(e.drop.file);
+  };
   machine.speaker.onBeep = [this] { beep_->play(); };
   machine.clipboard.onExport = putOnClipboard;
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   showTitle();
 }
 
-Keystroke SdlFrontEnd::readKeystroke() {
+std::optional<Keystroke> SdlFrontEnd::read(const DroppedFile* dropped) {
+  waitsForDrop_ = dropped != nullptr;
   Keystroke key;
-  if (script_.next(key)) return key;
+  for (;;) {
+    if (dropped && dropped->pending()) return std::nullopt;
+    ScriptKeyboard::Step step = script_.step(key);
+    if (step == ScriptKeyboard::Step::key) return key;
+    if (step == ScriptKeyboard::Step::end) break;
+    takeEvents();
+  }
   for (;;) {
     stopIfGone();
     if (!keys_.empty()) {
@@ -173,6 +195,7 @@ Keystroke SdlFrontEnd::readKeystroke() {
       keys_.pop_front();
       return key;
     }
+    if (dropped && dropped->pending()) return std::nullopt;
     present();
     SDL_Event event;
     int64_t wait = hostWaitMs(*machine_, noticeEnd_, SDL_GetTicks64());
@@ -181,8 +204,22 @@ Keystroke SdlFrontEnd::readKeystroke() {
   }
 }
 
+void SdlFrontEnd::takeEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+}
+
+// A file dropped while a menu, a question or the outline is open waits for
+// the text's editing screen: the user is told, so that it does not seem lost.
+void SdlFrontEnd::takeDrop(const char* file) {
+  auto tell = [this](const std::string& line) { notice(view_.name + ": " + line); };
+  if (dropHostFile(*machine_, file, tell) && !waitsForDrop_)
+    tell(std::string("'") + file + "' loads once the text's editing screen is back");
+}
+
 // The window stays live through the pause; keys typed meanwhile wait.
 void SdlFrontEnd::pause(std::chrono::milliseconds duration) {
+  waitsForDrop_ = false;
   if (duration.count() == 0) return;
   uint64_t end = SDL_GetTicks64() + uint64_t(duration.count());
   for (;;) {
@@ -229,6 +266,10 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
       keyEvents_.take(event, keys_);
+      return;
+    case SDL_DROPFILE:
+      takeDrop(event.drop.file);
+      SDL_free(event.drop.file);
       return;
     default:
       if (event.type == quietEvent_) beep_->closeIfQuiet();

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
+#include "frontends/host/dropped_files.h"
 #include "frontends/host/host_waits.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
@@ -55,6 +56,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void attach(Machine& machine, const ProgramView& view) override;
   void finish(Machine&, const HostExit&) override { close(); }
   Keystroke readKeystroke() override;
+  // Only a key script drops files here: taken before the keys after it.
+  std::optional<Keystroke> readKeystrokeOrDrop(const DroppedFile& dropped) override;
   bool interactive() const override { return true; }
   void notice(const std::string& line) override;
 
@@ -168,6 +171,9 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_);
   script_.attach(machine, view.glyphs);
+  script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
+    dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
+  };
   machine.speaker.onBeep = [] { beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   // A started program gets the terminal as the shell left it; on its return
@@ -228,6 +234,16 @@ Keystroke TerminalFrontEnd::readKeystroke() {
     resized_ = false;
     showNotice();
     waitForInput();
+  }
+}
+
+std::optional<Keystroke> TerminalFrontEnd::readKeystrokeOrDrop(const DroppedFile& dropped) {
+  Keystroke key;
+  for (;;) {
+    if (dropped.pending()) return std::nullopt;
+    ScriptKeyboard::Step step = script_.step(key);
+    if (step == ScriptKeyboard::Step::key) return key;
+    if (step == ScriptKeyboard::Step::end) return readKeystroke();
   }
 }
 
