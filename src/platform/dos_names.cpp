@@ -107,20 +107,22 @@ std::vector<HostEntry> hostEntries(const fs::path& folder) {
     if (name[0] != '.') names.push_back(name);
   }
   std::sort(names.begin(), names.end());
+  std::vector<std::optional<std::string>> own;
+  for (const std::string& name : names) own.push_back(ownName(name));
   // Each name goes to the entry that is that name exactly, else to the
   // first host name that shows under it; the others get short names.
   std::map<std::string, std::string> owner;  // DOS name -> host name
-  for (const std::string& name : names)
-    if (auto own = ownName(name)) {
-      auto [it, fresh] = owner.emplace(*own, name);
-      if (!fresh && name == dosToUtf8(*own, TextPiece::fragment)) it->second = name;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (own[i]) {
+      auto [it, fresh] = owner.emplace(*own[i], names[i]);
+      if (!fresh && names[i] == dosToUtf8(*own[i], TextPiece::fragment)) it->second = names[i];
     }
   std::vector<HostEntry> entries;
   std::set<std::string> taken;
   for (const auto& [dosName, host] : owner) taken.insert(dosName);
-  for (const std::string& name : names) {
-    auto own = ownName(name);
-    std::string dosName = own && owner[*own] == name ? *own : shortName(name, taken);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    std::string dosName = own[i] && owner[*own[i]] == name ? *own[i] : shortName(name, taken);
     taken.insert(dosName);
     entries.push_back({dosName, folder / name});
   }

@@ -48,6 +48,14 @@ class FarMemory {
       for (uint32_t i = 0; i < 8; ++i) out[i] = read(linear + i);
   }
   void write(uint32_t linear, uint8_t v);
+  // Copies the 8 bytes of a glyph to linear (bytes outside memory are
+  // dropped).
+  void writeGlyph(uint32_t linear, const uint8_t bytes[8]) {
+    if (linear >= kDataBase && linear - kDataBase <= DataSpace::kSize - 8)
+      std::memcpy(data_.span(linear - kDataBase, 8), bytes, 8);
+    else
+      for (uint32_t i = 0; i < 8; ++i) write(linear + i, bytes[i]);
+  }
 
   FarPtr dataPointer(Pos p) const { return {kDataSegment, p}; }
   FarPtr romFont() const { return {kRomFontSegment, kRomFontOffset}; }

@@ -1,5 +1,7 @@
 #include "screen/character_screen.h"
 
+#include <cstring>
+
 #include "screen/key_table.h"
 #include "app/no_host.h"
 
@@ -38,10 +40,7 @@ uint32_t scratchGlyph(const Context& c) {
   return source.linear() + 8u * kScratch;
 }
 
-void setScratch(Context& c, const uint8_t bytes[8]) {
-  uint32_t at = scratchGlyph(c);
-  for (int i = 0; i < 8; ++i) c.m.memory.write(at + uint32_t(i), bytes[i]);
-}
+void setScratch(Context& c, const uint8_t bytes[8]) { c.m.memory.writeGlyph(scratchGlyph(c), bytes); }
 
 void showCursor(Context& c) {
   if (var(c, kSuppressed) || var(c, kDrawn)) return;
@@ -162,7 +161,10 @@ void putInverseChar(Context& c, uint8_t ch) {
 
 void paintPattern(Context& c, Pos pattern, uint16_t column, uint16_t row) {
   uint8_t bytes[8];
-  for (int i = 0; i < 8; ++i) bytes[i] = c.d.byte(uint32_t(pattern) + uint32_t(i));
+  if (uint32_t(pattern) + 8 <= DataSpace::kSize)
+    std::memcpy(bytes, c.d.view(pattern, 8), 8);
+  else
+    for (int i = 0; i < 8; ++i) bytes[i] = c.d.byte(uint32_t(pattern) + uint32_t(i));
   setScratch(c, bytes);
   drawAt(c, kScratch, 1, column, row);
 }

@@ -90,12 +90,13 @@ constexpr std::chrono::seconds kStopGrace{5};
 // GLYPHES.TAB, the table that glyphor saves, in drive A's folder or else in
 // the data directories: offered as the resident table, as --glyphs=FILE is.
 // A file of the wrong size is passed over with a note.
-std::string savedGlyphTable(const HostOptions& options, const Edition& edition) {
+std::string savedGlyphTable(const HostOptions& options, const Edition& edition,
+                            const std::vector<std::filesystem::path>& dataFolders) {
   std::filesystem::path driveA = std::filesystem::current_path();
   for (const auto& [letter, folder] : options.drives)
     if (letter == 'A') driveA = folder;
   std::vector<std::filesystem::path> folders{driveA};
-  for (const auto& f : dataDirectoriesFor(options, edition)) folders.push_back(f);
+  for (const auto& f : dataFolders) folders.push_back(f);
   for (const auto& folder : folders) {
     auto file = findDosFile(folder, "GLYPHES.TAB");
     if (!file) continue;
@@ -159,7 +160,8 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << options->glyphsPath << " is not a 2048-byte glyph table\n";
     return 2;
   }
-  if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition);
+  auto dataFolders = dataDirectoriesFor(*options, program.edition);
+  if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition, dataFolders);
   std::filesystem::path driveA = std::filesystem::current_path();
   for (const auto& [letter, folder] : options->drives)
     if (letter == 'A') driveA = folder;
@@ -177,7 +179,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   Machine machine(keys);
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
   machine.dos.setFollowLinks(options->followLinks);
-  machine.dos.setDataDirectories(dataDirectoriesFor(*options, program.edition));
+  machine.dos.setDataDirectories(dataFolders);
   machine.dos.commandTail = document;
   // Said once the front-end has given the terminal back.
   std::vector<std::string> notices;
