@@ -20,16 +20,39 @@ KeptMachine::KeptMachine() { machine_.dos.mapDrive('A', drive_.path()); }
 
 Machine& KeptMachine::fresh() {
   machine_.data.reset();
+  clearAllButData();
+  return machine_;
+}
+
+Machine& KeptMachine::fresh(const Edition& edition, void (*prepare)(Context&)) {
+  for (last_ = 0; last_ < prepared_.size(); ++last_)
+    if (prepared_[last_].edition == &edition && prepared_[last_].prepare == prepare) {
+      machine_.data = *prepared_[last_].data;
+      clearAllButData();
+      return machine_;
+    }
+  Context c(fresh(), edition);
+  prepare(c);
+  prepared_.push_back({&edition, prepare, std::make_unique<DataSpace>(machine_.data)});
+  return machine_;
+}
+
+void KeptMachine::clearAllButData() {
+  std::vector<uint8_t> bytes = std::move(machine_.printer.bytes);  // its room kept for the next input
+  bytes.clear();
   machine_.printer = PrinterPort{};
+  machine_.printer.bytes = std::move(bytes);
   machine_.dos.setCriticalErrorHandler({});
+  machine_.dos.stopServing();
   keys_.set({});
   keys_.beforeKey = nullptr;
-  return machine_;
 }
 
 void KeptMachine::writeFile(const std::string& name, const uint8_t* bytes, size_t size) const {
   std::ofstream(drive_.path() / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
 }
+
+void writeBuiltIns(Context& c) { c.s.writeBuiltIns(c.ed); }
 
 void openDocument(Context& c) {
   c.s.writeBuiltIns(c.ed);
@@ -58,13 +81,12 @@ void runUntilKeysEnd(Context& c, void (*start)(Context&)) {
   }
 }
 
-void require(bool ok, const std::string& what) {
-  if (ok) return;
+void fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
   std::abort();
 }
 
 void requireSound(const Context& c, const char* step) {
   std::string broken = checkInvariants(c);
-  require(broken.empty(), std::string(step) + ": " + broken);
+  if (!broken.empty()) fail(std::string(step) + ": " + broken);
 }

@@ -1,12 +1,15 @@
 // What the fuzz targets share: one machine kept for the whole run, whose
-// data space alone is reset before each input, with drive A a folder of its
-// own (under TMPDIR: the run script puts it in memory) where an input is
-// written as a file. Keys come from a list given per input; once it is
-// used up the program stops as at the end of a key script.
+// data space alone is reset before each input. An input reaches a loader
+// as a file of drive A served from memory (no host call per input); drive
+// A is also a folder of its own (under TMPDIR: the run script puts it in
+// memory) for the targets that save, list or run a whole program. Keys
+// come from a list given per input; once it is used up the program stops
+// as at the end of a key script.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,18 @@ class ListedKeys : public Keyboard {
 class KeptMachine {
  public:
   KeptMachine();
-  // The machine with a cleared data space, no printer bytes and no keys.
+  // The machine with a cleared data space, no printer bytes, no keys and
+  // no file served.
   Machine& fresh();
+  // fresh(), with the data space as `prepare` leaves a cleared one for
+  // this edition: prepared the first time, copied back after.
+  Machine& fresh(const Edition& edition, void (*prepare)(Context&));
+  // The data space the last fresh(edition, prepare) started from.
+  const DataSpace& prepared() const { return *prepared_[last_].data; }
+  // Drive A's file `name` reads as these bytes until the next fresh().
+  void serve(const std::string& name, const uint8_t* bytes, size_t size) {
+    machine_.dos.serveFile("A:" + name, {bytes, size});
+  }
   Machine& machine() { return machine_; }
   ListedKeys& keys() { return keys_; }
   void writeFile(const std::string& name, const uint8_t* bytes, size_t size) const;
@@ -46,10 +59,22 @@ class KeptMachine {
   }
 
  private:
+  void clearAllButData();
+
   TempFolder drive_;
   ListedKeys keys_;
   Machine machine_{keys_};
+  struct Prepared {
+    const Edition* edition;
+    void (*prepare)(Context&);
+    std::unique_ptr<DataSpace> data;
+  };
+  std::vector<Prepared> prepared_;
+  size_t last_ = 0;
 };
+
+// The built-in settings written.
+void writeBuiltIns(Context& c);
 
 // The built-in settings and an empty document laid out, with nothing drawn:
 // what the loaders' targets start from.
@@ -63,7 +88,11 @@ std::vector<Keystroke> keystrokesOf(const std::string& keyScript);
 // Runs the program from its start until the keys run out or it exits.
 void runUntilKeysEnd(Context& c, void (*start)(Context&));
 
+// Stops the run with the message.
+[[noreturn]] void fail(const std::string& what);
 // Stops the run with the message when `ok` is false.
-void require(bool ok, const std::string& what);
+inline void require(bool ok, const char* what) {
+  if (!ok) fail(what);
+}
 // The engine's invariants and no access outside the data space.
 void requireSound(const Context& c, const char* step);

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string again = "{scan:" + std::to_string(item.key.scan) + "}";
     if (item.key.character) again = "{Alt-" + std::to_string(item.key.character) + "}";
     KeyScript back = parseKeyScript(again);
-    require(back.error.empty() && back.items.size() == 1, "cannot write back " + again);
+    if (!back.error.empty() || back.items.size() != 1) fail("cannot write back " + again);
   }
   return 0;
 }

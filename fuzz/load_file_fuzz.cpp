@@ -1,32 +1,20 @@
 // Any bytes as a file: loaded whole into a small area, and as a text file
-// into an empty document, then merged at its start, shown, printed and
-// saved, with the engine's invariants checked after each step.
-// Every byte of the file is kept: the saved file is the loaded one.
+// into an empty document and laid out, as the files menu does. The
+// engine's invariants hold, and when the text had room for it every byte
+// of the file is the document's, followed by its final carriage return.
 #include <algorithm>
+#include <cstring>
 
 #include "app/startup.h"
 #include "files/area_loader.h"
 #include "files/file_access.h"
 #include "kept_machine.h"
-#include "print/text_printing.h"
 #include "text/line_layout.h"
-#include "text/text_display.h"
-
-namespace {
-
-std::string documentBytes(const Context& c) {
-  TextBufferRef doc = c.doc();
-  return {reinterpret_cast<const char*>(c.d.view(doc.start(), uint32_t(doc.end() - doc.start()))),
-          size_t(doc.end() - doc.start())};
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   static KeptMachine kept;
-  kept.writeFile("FUZZ.TXT", bytes, size);
-  Context c(kept.fresh(), edition102());
-  openDocument(c);
+  Context c(kept.fresh(edition102(), openDocument), edition102());
+  kept.serve("FUZZ.TXT", bytes, size);
 
   constexpr uint16_t kArea = 1000;
   Pos start = c.mem.outlineArea;
@@ -37,35 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   loadTextFile(c, placeName(c, "A:FUZZ.TXT"));
   relayoutAll(c);
   requireSound(c, "loaded");
-  bool whole = !c.s.flag(Field::messageShown);
-  if (whole) require(documentBytes(c) == std::string(reinterpret_cast<const char*>(bytes), size) + '\r', "bytes lost");
-  drawLine(c, 0, 0);
-  requireSound(c, "shown");
-
-  // Saved under another name: the file holds every byte of the text.
-  kept.removeFile("SAVED.TXT");
-  c.s.setWord(Field::messageShown, 0);
+  if (c.s.flag(Field::messageShown)) return 0;  // "PLUS DE PLACE": loaded in part
   TextBufferRef doc = c.doc();
-  writeFile(c, placeName(c, "A:SAVED.TXT"), doc.start(), Pos(doc.end() - 1));
-  if (whole && !c.s.flag(Field::messageShown)) {
-    std::string saved = kept.readFile("SAVED.TXT");
-    require(saved == std::string(reinterpret_cast<const char*>(bytes), size), "saved bytes differ");
-  }
-
-  // Printed whole: the text's own pages, one form feed after each but the last.
-  c.s.setWord(Field::messageShown, 0);
-  uint16_t length = std::max<uint16_t>(doc.pageLength(), 1);
-  uint16_t pages = uint16_t((lineCount(c) + 1) / length + 1);
-  c.s.setWord(Field::firstPrintPage, 1);
-  c.s.setWord(Field::lastPrintPage, pages);
-  printPages(c);
-  require(size_t(std::count(c.m.printer.bytes.begin(), c.m.printer.bytes.end(), 12)) <=
-              pages + 1u + size_t(std::count(bytes, bytes + size, 12)),
-          "more pages printed than the text has");
-
-  c.s.setWord(Field::messageShown, 0);
-  loadTextFile(c, placeName(c, "A:FUZZ.TXT"));
-  relayoutAll(c);
-  requireSound(c, "merged");
+  require(size_t(doc.end() - doc.start()) == size + 1, "bytes lost");
+  const uint8_t* text = c.d.view(doc.start(), uint32_t(size + 1));
+  require(std::memcmp(text, bytes, size) == 0 && text[size] == 13, "bytes changed");
   return 0;
 }

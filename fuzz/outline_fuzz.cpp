@@ -21,7 +21,7 @@ void checkTrees(Context& c, bool outline) {
   if (!outline) areas = {dictionaryTree(c), helpTree(c)};
   for (TreeArea area : areas) {
     std::string broken = checkTreeImage(TreeImage(c, area));
-    require(broken.empty(), "end: " + broken);
+    if (!broken.empty()) fail("end: " + broken);
   }
 }
 
@@ -49,7 +49,7 @@ void editInUtilities(KeptMachine& kept, bool dictionary, std::vector<Keystroke> 
   // inside a text its body is open: the image is whole at the first level.
   if (c.s.textWindow().column() > 1) return;
   std::string broken = checkTreeImage(TreeImage(c, editedTree(c)));
-  require(broken.empty(), std::string(dictionary ? "dictionary editor: " : "help editor: ") + broken);
+  if (!broken.empty()) fail(std::string(dictionary ? "dictionary editor: " : "help editor: ") + broken);
 }
 
 }  // namespace

@@ -7,15 +7,25 @@
 #include "print/graphic_line.h"
 #include "print/printer_font.h"
 #include "print/text_printing.h"
-#include "text/line_layout.h"
-#include "text/text_buffer.h"
+
+namespace {
+
+// The document holding every byte value, then its final carriage return.
+void placeEveryByte(Context& c) {
+  openDocument(c);
+  TextBufferRef doc = c.doc();
+  for (int b = 0; b < 256; ++b) c.d.setByte(uint32_t(doc.start() + b), uint8_t(b));
+  c.d.setByte(uint32_t(doc.start() + 256), 13);
+  c.d.setByte(uint32_t(doc.start() + 257), 0);
+  doc.setEnd(Pos(doc.start() + 257));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static KeptMachine kept;
-  kept.writeFile("FONTE.FON", data, size);
-  Context c(kept.fresh(), edition102());
-  openDocument(c);
-  for (int b = 0; b < 256; ++b) insertChar(c, uint8_t(b));
+  Context c(kept.fresh(edition102(), placeEveryByte), edition102());
+  kept.serve("FONTE.FON", data, size);
   readPrinterFont(c, placeName(c, "A:FONTE.FON"));
   setSpecialMode(c, true);
   clearGraphicLine(c);

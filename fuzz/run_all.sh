@@ -1,41 +1,53 @@
 #!/bin/bash
-# Runs every fuzz target for a given time, a few at a time, each on its own
-# corpus folder that is kept from one campaign to the next (seeded, the
-# first time, from the data files the build makes and the test scenarios).
-# At the end it prints, per target, the runs per second, the total runs,
-# the coverage reached and whether it crashed; it fails when one did.
+# Runs every fuzz target for a given time (or number of runs), a few at a
+# time, each on its own corpus folder that is kept from one campaign to the
+# next (seeded, the first time, from the data files the build makes and the
+# test scenarios). As each target ends, its line (runs per second, total
+# runs, coverage reached, whether it crashed) is added to the summary file;
+# at the end the whole summary is printed, and the script fails when a
+# target crashed.
 #
-# Usage: fuzz/run_all.sh [-t SECONDS] [-j JOBS] [-b FUZZ_BUILD] [-c CORPUS] [TARGET...]
-#   -t  seconds per target (default 60)
+# Usage: fuzz/run_all.sh [-t SECONDS] [-n RUNS] [-j JOBS] [-b FUZZ_BUILD] [-c CORPUS] [-s SUMMARY] [TARGET...]
+#   -t  seconds per target at most (default 60)
+#   -n  runs per target at most (default: no bound but the time)
 #   -j  targets run at once (default: half the processors)
 #   -b  the clang build with ALMADRIN_FUZZ=ON (default build-fuzz; configured
 #       and built here when missing)
 #   -c  the folder of the corpora (default fuzz-corpus)
-# FUZZ_FLAGS adds libFuzzer options to every target (-entropic=0, say).
+#   -s  the summary file (default fuzz-summary.txt); logs and crash inputs
+#       are kept beside it, in SUMMARY.logs/
+# FUZZ_FLAGS adds libFuzzer options to every target. Copy the script before
+# editing it while it runs: bash reads it as it goes.
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_EACH=60
+RUNS=-1
 JOBS=$(( $(nproc) / 2 ))
 [ "$JOBS" -ge 1 ] || JOBS=1
 BUILD=build-fuzz
 CORPUS=fuzz-corpus
-while getopts t:j:b:c: option; do
+SUMMARY=fuzz-summary.txt
+while getopts t:n:j:b:c:s: option; do
   case $option in
     t) SECONDS_EACH=$OPTARG ;;
+    n) RUNS=$OPTARG ;;
     j) JOBS=$OPTARG ;;
     b) BUILD=$OPTARG ;;
     c) CORPUS=$OPTARG ;;
-    *) sed -n '8,15p' "$0" >&2; exit 2 ;;
+    s) SUMMARY=$OPTARG ;;
+    *) sed -n '10,19p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
+# The loaders first, then what follows a load, then the whole editor.
 TARGETS=${*:-"settings_fuzz load_file_fuzz tree_fuzz printer_font_fuzz image_fuzz key_script_fuzz printer_render_fuzz
-reglo_text_fuzz glyph_table_fuzz outline_fuzz keys_fuzz"}
+reglo_text_fuzz glyph_table_fuzz settings_session_fuzz text_session_fuzz tree_edit_fuzz printer_pdf_fuzz
+outline_fuzz keys_fuzz"}
 
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DALMADRIN_FUZZ=ON >/dev/null
 fi
-ninja -C "$BUILD" fuzz_targets >/dev/null
+ninja -C "$BUILD" fuzz_targets printer_fonts images trees >/dev/null
 
 # Seeds: the files each loader reads, as the build and the tests have them.
 seed() {
@@ -59,41 +71,71 @@ seedTree() {
     { printf "\\$(printf %03o $((size % 256)))\\$(printf %03o $((size / 256)))"; cat "$f"; } > "$folder/$(echo "$f" | tr / _)"
   done
 }
+DATA=$BUILD/share/almadrin
 seed settings_fuzz $(find tests/scenarios -name REGLAGE.VAR)
+seed settings_session_fuzz $(find tests/scenarios -name REGLAGE.VAR)
 seed load_file_fuzz $(find tests/scenarios -path '*drives*' -iname '*.TXT')
-seedTree tree_fuzz "$BUILD"/data/lexique.dic "$BUILD"/data/secours.aid $(find tests/scenarios -iname '*.PLN' -o -iname '*.DIC')
+seed text_session_fuzz $(find tests/scenarios -path '*drives*' -iname '*.TXT')
+seed tree_fuzz "$DATA"/lexique.dic "$DATA"/secours.aid $(find tests/scenarios -iname '*.PLN' -o -iname '*.DIC')
+seedTree tree_edit_fuzz $(find tests/scenarios -iname '*.PLN')
 seedTree outline_fuzz $(find tests/scenarios -iname '*.PLN')
-seed printer_font_fuzz "$BUILD"/data/*.FON $(find tests/scenarios -iname '*.FON')
-seed image_fuzz "$BUILD"/data/*.img
+seed printer_font_fuzz "$DATA"/*.FON $(find tests/scenarios -iname '*.FON')
+seed image_fuzz "$DATA"/*.img
 seed key_script_fuzz $(find tests/scenarios -name keys | head -200)
 seed printer_render_fuzz $(find tests/scenarios -name printer.bin)
+seed printer_pdf_fuzz $(find tests/scenarios -name printer.bin | head -100)
 seed reglo_text_fuzz fuzz/seeds/reglo_text.txt
 seed glyph_table_fuzz
 seed keys_fuzz
 
 # The files the targets write go to memory when it can be had.
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/almadrin-fuzz-XXXXXX")
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
-trap 'rm -rf "$WORK"' EXIT
-echo "logs in $WORK while the targets run" >&2
+WORK=$SUMMARY.logs
+rm -rf "$WORK"
+mkdir -p "$WORK"
+printf '%-22s %10s %12s %8s  %s\n' target runs/s runs coverage result >"$SUMMARY"
+echo "logs in $WORK, each target's line added to $SUMMARY as it ends" >&2
 
-# Inputs no longer than the files each loader takes (a text of up to 2 KiB:
-# a longer one costs its square in byte moves and finds nothing more).
+# Inputs no longer than the files each loader takes, or than finds more:
+# a settings record, a text or an image of 2 KiB, a printer font, a
+# printer job, key script or reglo text of 1 KiB.
 maxLength() {
   case $1 in
-    settings_fuzz | load_file_fuzz | image_fuzz) echo 2048 ;;
+    settings_fuzz | settings_session_fuzz | load_file_fuzz | text_session_fuzz | image_fuzz) echo 2048 ;;
     printer_font_fuzz) echo 8400 ;;
+    key_script_fuzz | printer_render_fuzz | printer_pdf_fuzz | reglo_text_fuzz) echo 1024 ;;
     *) echo 4096 ;;
   esac
 }
 
+# The line of a target's summary, from its log.
+summarise() {
+  target=$1
+  log=$WORK/$target.log
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  result=ok
+  if ls "$WORK/$target"/crash-* "$WORK/$target"/leak-* "$WORK/$target"/timeout-* "$WORK/$target"/oom-* >/dev/null 2>&1 ||
+     grep -q 'ERROR: \(libFuzzer\|AddressSanitizer\|UndefinedBehaviorSanitizer\)\|runtime error' "$log"; then
+    result=CRASHED
+  fi
+  printf '%-22s %10s %12s %8s  %s\n' "$target" "${rate:-?}" "${runs:-?}" "${cov:-?}" "$result"
+}
+
+# Value profiles and the entropic schedule off: they cost the loaders half
+# their runs a second. A smaller quarantine of freed memory and shorter
+# allocation stacks for the address sanitiser: with its defaults the
+# kernel hands the process fresh pages at every input.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=2}
 run() {
   target=$1
   mkdir -p "$WORK/$target"
   # shellcheck disable=SC2086
-  "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" -print_final_stats=1 -max_len="$(maxLength "$target")" \
-    -artifact_prefix="$WORK/$target/" \
+  "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" -runs="$RUNS" -print_final_stats=1 \
+    -max_len="$(maxLength "$target")" -use_value_profile=0 -entropic=0 -artifact_prefix="$WORK/$target/" \
     ${FUZZ_FLAGS:-} "$CORPUS/$target" >"$WORK/$target.log" 2>&1 || true
+  summarise "$target" >>"$SUMMARY"
 }
 running=0
 for target in $TARGETS; do
@@ -106,30 +148,12 @@ for target in $TARGETS; do
 done
 wait
 
-failed=0
-printf '%-20s %12s %14s %8s  %s\n' target runs/s runs coverage result
+cat "$SUMMARY"
+grep -q CRASHED "$SUMMARY" || exit 0
 for target in $TARGETS; do
-  log=$WORK/$target.log
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
-  result=ok
-  if ls "$WORK/$target"/crash-* "$WORK/$target"/leak-* "$WORK/$target"/timeout-* "$WORK/$target"/oom-* >/dev/null 2>&1 ||
-     grep -q 'ERROR: \(libFuzzer\|AddressSanitizer\|UndefinedBehaviorSanitizer\)\|runtime error' "$log"; then
-    result="CRASHED (see below)"
-    failed=1
-  fi
-  printf '%-20s %12s %14s %8s  %s\n' "$target" "${rate:-?}" "${runs:-?}" "${cov:-?}" "$result"
-done
-if [ "$failed" -ne 0 ]; then
-  for target in $TARGETS; do
-    for f in "$WORK/$target"/crash-* "$WORK/$target"/leak-* "$WORK/$target"/timeout-* "$WORK/$target"/oom-*; do
-      [ -f "$f" ] || continue
-      mkdir -p fuzz-crashes
-      cp "$f" "fuzz-crashes/$target-$(basename "$f")"
-      echo "== $target: $f (kept in fuzz-crashes/)"
-    done
-    grep -A30 'ERROR: \|runtime error' "$WORK/$target.log" | head -40 || true
+  for f in "$WORK/$target"/crash-* "$WORK/$target"/leak-* "$WORK/$target"/timeout-* "$WORK/$target"/oom-*; do
+    [ -f "$f" ] && echo "== $target: $f"
   done
-fi
-exit $failed
+  grep -A30 'ERROR: \|runtime error' "$WORK/$target.log" | head -40 || true
+done
+exit 1

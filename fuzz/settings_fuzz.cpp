@@ -1,29 +1,29 @@
 // Any bytes as the settings file, read in the layout of each edition over
-// the built-in values: the record's texts end within their fields, the
-// line table's end mark stays 0, and a document started on it and edited
-// with its page width keeps its invariants inside the data space.
+// the built-in values: the line table's end mark stays 0, the working
+// fields hold their built-in values whatever the file had there, and
+// nothing is accessed outside the data space. (settings_session_fuzz
+// starts a document on the settings read and types in it.)
+#include <cstring>
+
+#include "app/settings_layout.h"
 #include "app/startup.h"
 #include "kept_machine.h"
-#include "text/line_layout.h"
-#include "text/text_buffer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static KeptMachine kept;
-  kept.writeFile("REGLAGE.VAR", data, size);
   for (const Edition* edition : {&edition102(), &edition101()}) {
-    Context c(kept.fresh(), *edition);
-    c.s.writeBuiltIns(c.ed);
+    Context c(kept.fresh(*edition, writeBuiltIns), *edition);
+    const DataSpace& builtIns = kept.prepared();
+    kept.serve("REGLAGE.VAR", data, size);
     loadSettings(c);
     require(c.lines.entry(LineTable::kEndMark) == 0, "end mark");
-    initDocument(c);
-    restoreDocument(c);
-    relayoutAll(c);
-    for (char ch : {'a', 'b', ' ', 'c', '\r', 'd'}) {
-      insertChar(c, uint8_t(ch));
-      relayoutFromCursorLine(c);
+    for (int i = 0; i < kFieldCount; ++i) {
+      Field f = Field(i);
+      if (fieldSource(f) != FieldSource::working || !c.s.has(f)) continue;
+      require(std::memcmp(c.d.view(c.s.pos(f), c.s.size(f)), builtIns.view(c.s.pos(f), c.s.size(f)), c.s.size(f)) == 0,
+              "a working field loaded from the file");
     }
-    relocateCursor(c);
-    requireSound(c, edition->programName);
+    require(c.d.faults() == 0, "data space faults");
   }
   return 0;
 }

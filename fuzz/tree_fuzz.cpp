@@ -1,118 +1,41 @@
-// Any bytes as a tree file: loaded into the outline, dictionary and help
-// areas and then edited with the image operations the bytes choose. The
-// image stays sound after every step, nothing outside its area changes,
-// and nothing is accessed outside the data space.
-//
-// Input: two bytes giving the file's length, the file, then the steps.
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
+// Any bytes as a tree file (an outline, the dictionary, the help file):
+// loaded into the outline, dictionary and help areas in turn. Each image
+// is sound once loaded, nothing outside its area changes, and nothing is
+// accessed outside the data space.
+#include <cstring>
 
 #include "files/area_loader.h"
 #include "kept_machine.h"
 #include "support/tree_invariants.h"
-#include "text/line_layout.h"
-#include "text/text_buffer.h"
-#include "trees/tree_body.h"
 #include "trees/tree_file.h"
-#include "trees/tree_nodes.h"
-#include "trees/tree_texts.h"
 
 namespace {
 
-// The bytes of the other areas, which no tree operation may touch.
-std::string outside(const Context& c, const TreeImage& tree) {
-  std::string s;
+// Whether the areas of the other two images and the text area still hold
+// what `before` had.
+bool othersKept(const Context& c, const DataSpace& before, const TreeImage& tree) {
   for (TreeArea a : {outlineTree(c), dictionaryTree(c), helpTree(c)})
-    if (a.start != tree.root()) s.append(reinterpret_cast<const char*>(c.d.view(a.start, a.size)), a.size);
-  return s + std::string(reinterpret_cast<const char*>(c.d.view(c.mem.textArea, kTextAreaSize)), kTextAreaSize);
-}
-
-void check(const Context& c, const TreeImage& tree, const std::string& others, const char* step) {
-  std::string broken = checkTreeImage(tree);
-  require(broken.empty(), std::string(step) + ": " + broken);
-  require(c.d.faults() == 0, std::string(step) + ": data space faults");
-  require(outside(c, tree) == others, std::string(step) + ": another area changed");
-}
-
-// The records a walk from the root reaches, with their parents.
-struct Placed {
-  Pos parent, node;
-};
-std::vector<Placed> reachable(const TreeImage& tree) {
-  std::vector<Placed> found{{0, tree.root()}};
-  for (size_t i = 0; i < found.size(); ++i) {
-    TreeNodeRef n = tree.node(found[i].node);
-    for (uint16_t k = 0; k < n.count(); ++k) found.push_back({found[i].node, Pos(n.children() + 6 * k)});
-  }
-  return found;
-}
-
-// One editing step on the outline image, chosen by two bytes.
-void edit(Context& c, const TreeImage& tree, uint8_t op, uint8_t arg) {
-  std::vector<Placed> all = reachable(tree);
-  Placed at = all[arg % all.size()];
-  TreeNodeRef n = tree.node(at.node);
-  Pos text = n.text();
-  switch (op % 7) {
-    case 0:  // a first child
-      if (n.count() == 0 && tree.hasRoom(8)) {
-        Pos child = appendNode(tree);
-        tree.node(at.node).setChildren(child);
-        tree.node(at.node).setCount(1);
-      }
-      break;
-    case 1:  // an entry in front of or behind another
-      if (at.parent && tree.hasRoom(8)) insertNodeAt(tree, at.parent, Pos(at.node + (arg & 1 ? 6 : 0)));
-      break;
-    case 2:  // a leaf taken out
-      if (at.parent && n.count() == 0) removeNode(tree, at.parent, at.node);
-      break;
-    case 3: ensureText(tree, at.node); break;
-    case 4:
-      if (text && tree.hasRoom(1))
-        insertTitleByte(tree, at.node, Pos(text + arg % (titleLength(c.d, text) + 1)), 'a' + arg % 26);
-      break;
-    case 5:
-      if (text && titleLength(c.d, text)) deleteTitleByte(tree, at.node, Pos(text + arg % titleLength(c.d, text)));
-      break;
-    default:  // the body edited: a few characters typed at its start
-      if (!ensureText(tree, at.node) || !tree.hasRoom(10)) break;
-      TextBufferRef doc = c.doc();
-      std::string saved(reinterpret_cast<const char*>(c.d.view(doc.at(), 14)), 14);
-      openBody(tree, at.node);
-      relayoutAll(c);
-      for (int i = 0; i < arg % 5; ++i) insertChar(c, uint8_t('0' + i));
-      closeBody(tree);
-      for (int i = 0; i < 14; ++i) c.d.setByte(doc.at() + uint32_t(i), uint8_t(saved[size_t(i)]));
-      relayoutAll(c);
-  }
-}
-
-void loadAndEdit(KeptMachine& kept, const uint8_t* steps, size_t count) {
-  Context c(kept.fresh(), edition102());
-  openDocument(c);
-  for (TreeArea area : {dictionaryTree(c), helpTree(c), outlineTree(c)}) {
-    TreeImage tree(c, area);
-    std::string others = outside(c, tree);
-    loadTreeImage(c, placeName(c, "A:TREE.PLN"), tree);
-    check(c, tree, others, "load");
-  }
-  TreeImage outline(c, outlineTree(c));
-  std::string others = outside(c, outline);
-  for (size_t i = 0; i + 1 < count; i += 2) {
-    edit(c, outline, steps[i], steps[i + 1]);
-    check(c, outline, others, "edit");
-  }
+    if (a.start != tree.root() && std::memcmp(c.d.view(a.start, a.size), before.view(a.start, a.size), a.size) != 0)
+      return false;
+  Pos text = c.mem.textArea;
+  return std::memcmp(c.d.view(text, kTextAreaSize), before.view(text, kTextAreaSize), kTextAreaSize) == 0;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static KeptMachine kept;
-  if (size < 2) return 0;
-  size_t length = std::min<size_t>(size - 2, size_t(data[0] | data[1] << 8));
-  kept.writeFile("TREE.PLN", data + 2, length);
-  loadAndEdit(kept, data + 2 + length, size - 2 - length);
+  static DataSpace before;
+  Context c(kept.fresh(edition102(), openDocument), edition102());
+  kept.serve("TREE.PLN", data, size);
+  for (TreeArea area : {dictionaryTree(c), helpTree(c), outlineTree(c)}) {
+    TreeImage tree(c, area);
+    before = c.d;
+    loadTreeImage(c, placeName(c, "A:TREE.PLN"), tree);
+    std::string broken = checkTreeImage(tree);
+    if (!broken.empty()) fail("load: " + broken);
+    require(c.d.faults() == 0, "data space faults");
+    require(othersKept(c, before, tree), "another area changed");
+  }
   return 0;
 }

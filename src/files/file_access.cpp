@@ -17,13 +17,25 @@ void loadTextFile(Context& c, Pos name) {
     return;
   }
   showMessage(c, Field::textPleaseWait);
+  // The file goes in at the cursor as if each byte were inserted in turn,
+  // up to the room there is: read just past the end, then moved in place.
   Pos byte = Pos(c.mem.scratch + file_area::readByte);
   DosResult got{true, 0};
-  bool refused = false;
-  while (!refused) {
-    got = dos.read(opened.value, byte, 1);
+  uint32_t room = roomForChars(c);
+  while (room > 0) {
+    Pos past = Pos(c.doc().end() + 1);
+    got = dos.read(opened.value, past, uint16_t(room));
     if (!got.ok || got.value == 0) break;
-    refused = !insertChar(c, c.d.byte(byte));
+    c.d.setByte(byte, c.d.byte(Pos(past + got.value - 1)));
+    insertCharsFromEnd(c, got.value);
+    room -= got.value;
+  }
+  // One byte more finds no room: "PLUS DE PLACE", as inserting it would.
+  bool refused = false;
+  if (room == 0) {
+    got = dos.read(opened.value, byte, 1);
+    refused = got.ok && got.value == 1;
+    if (refused) noRoom(c);
   }
   dos.close(opened.value);
   // "PLUS DE PLACE" or a read error stays on the line in place of the notice.

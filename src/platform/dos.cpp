@@ -178,6 +178,12 @@ DosResult Dos::openHandle(Pos name, bool writing) {
   if (!freeHandle()) return {false, dos_error::tooManyFiles};
   if (r->device == Device::printer) return newHandle(Kind::printer, -1, r->printerNumber);
   if (r->device == Device::other) return {false, dos_error::accessDenied};
+  if (!writing)
+    if (const std::span<const uint8_t>* bytes = servedFile(*r)) {
+      DosResult handle = newHandle(Kind::reading, -1);
+      file(handle.value)->buffer.assign(bytes->begin(), bytes->end());
+      return handle;
+    }
   if (!driveReady(r->drive, writing)) return {false, dos_error::failedOnCriticalError};
   return writing ? createFile(*r) : openFile(*r);
 }
@@ -222,9 +228,11 @@ DosResult Dos::read(uint16_t handle, Pos dst, uint16_t count) {
   while (done < count) {
     if (f->bufferUsed == f->buffer.size()) {
       f->buffer.resize(kBufferSize);
-      ssize_t n;
-      do n = ::read(f->fd, f->buffer.data(), kBufferSize);
-      while (n < 0 && errno == EINTR);
+      ssize_t n = 0;  // a served file held all its bytes in the buffer
+      if (f->fd >= 0) {
+        do n = ::read(f->fd, f->buffer.data(), kBufferSize);
+        while (n < 0 && errno == EINTR);
+      }
       f->buffer.resize(n > 0 ? size_t(n) : 0);
       f->bufferUsed = 0;
       if (n < 0 && done == 0) return {false, dos_error::accessDenied};
@@ -290,7 +298,7 @@ DosResult Dos::write(uint16_t handle, Pos src, uint16_t count) {
 DosResult Dos::close(uint16_t handle) {
   OpenFile* f = file(handle);
   if (!f) return {false, dos_error::invalidHandle};
-  if (f->kind == Kind::reading) {
+  if (f->kind == Kind::reading && f->fd >= 0) {  // a served file is no host file
     // A file opened and closed unread was only looked for (as a save does
     // before it asks to replace it).
     if (f->given > 0) read_.insert(f->target);
@@ -340,6 +348,27 @@ void Dos::discard(OpenFile& f) {
   if (f.fd >= 0) ::close(f.fd);
   if (!f.temporary.empty()) ::unlink(f.temporary.c_str());
   f = OpenFile{};
+}
+
+void Dos::serveFile(const std::string& dosName, std::span<const uint8_t> bytes) {
+  uint16_t error = 0;
+  auto r = resolve(dosName, false, error);
+  if (!r) return;
+  std::string key = std::string(1, char('A' + r->drive)) + ":" + r->name.text();
+  for (auto& [name, served] : served_)
+    if (name == key) {
+      served = bytes;
+      return;
+    }
+  served_.emplace_back(key, bytes);
+}
+
+const std::span<const uint8_t>* Dos::servedFile(const Resolved& r) const {
+  if (served_.empty()) return nullptr;
+  std::string key = std::string(1, char('A' + r.drive)) + ":" + r.name.text();
+  for (const auto& [name, bytes] : served_)
+    if (name == key) return &bytes;
+  return nullptr;
 }
 
 DosResult Dos::remove(Pos name) {

@@ -30,6 +30,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,13 @@ class Dos {
   // them fail as on a full disk.
   std::optional<uint64_t> freeSpace;
 
+  // Fuzzing: a file of a drive served from memory, under its DOS name
+  // ("A:LETTRE.TXT"). Opening it reads these bytes, which the caller keeps
+  // until the file is closed, and asks nothing of the host; listings,
+  // saves and removals do not see it. Empty bytes still serve an empty file.
+  void serveFile(const std::string& dosName, std::span<const uint8_t> bytes);
+  void stopServing() { served_.clear(); }
+
  private:
   static constexpr int kHandles = 8;
   static constexpr size_t kBufferSize = 4096;
@@ -181,6 +189,7 @@ class Dos {
   bool freeHandle() const;
   DosResult openHandle(Pos name, bool writing);
   DosResult openFile(const Resolved& r);
+  const std::span<const uint8_t>* servedFile(const Resolved& r) const;
   DosResult createFile(const Resolved& r);
   DosResult newHandle(Kind kind, int fd, uint8_t printerNumber = 0, std::filesystem::path temporary = {},
                       std::filesystem::path target = {});
@@ -206,4 +215,5 @@ class Dos {
   // Files that the program closed before reading them to their end, and
   // files whose backup was already reported.
   std::set<std::filesystem::path> readInPart_, reported_, read_;
+  std::vector<std::pair<std::string, std::span<const uint8_t>>> served_;
 };

@@ -1,5 +1,7 @@
 #include "text/text_buffer.h"
 
+#include <algorithm>
+
 #include "text/cursor.h"
 #include "text/line_layout.h"
 #include "ui/message_line.h"
@@ -56,6 +58,30 @@ bool insertChar(Context& c, uint8_t byte) {
   if (!insertByte(c, byte)) return false;
   shiftEntriesAfter(c, c.s.word(Field::currentLine), +1);
   return true;
+}
+
+uint32_t roomForChars(const Context& c) {
+  TextBufferRef doc = c.doc();
+  int32_t end = doc.end(), last = c.lines.entry(999);
+  if (last < end) return 0;
+  // Byte k goes in while end + k + 10 < limit ...
+  uint32_t room = uint32_t(std::max(int32_t(doc.limit()) - end - 10, 0));
+  // ... and entry 999 is not below the end, which it follows unless the
+  // cursor is on that line or below.
+  if (c.s.word(Field::currentLine) >= 999) room = std::min(room, uint32_t(last - end + 1));
+  return room;
+}
+
+void insertCharsFromEnd(Context& c, uint16_t count) {
+  TextBufferRef doc = c.doc();
+  Pos cursor = doc.cursor(), end = doc.end();
+  uint32_t tail = uint32_t(end - cursor) + 1;  // its NUL included
+  uint8_t* bytes = c.d.span(cursor, tail + count);
+  if (!bytes || count == 0) return;
+  std::rotate(bytes, bytes + tail, bytes + tail + count);
+  doc.setCursor(Pos(cursor + count));
+  doc.setEnd(Pos(end + count));
+  shiftEntriesAfter(c, c.s.word(Field::currentLine), count);
 }
 
 void removeChar(Context& c) {

@@ -11,6 +11,12 @@ void noRoom(Context& c);
 // Returns false when the byte was refused for lack of room.
 bool insertByte(Context& c, uint8_t byte);
 bool insertChar(Context& c, uint8_t byte);
+// How many bytes insertChar would take one after the other from here
+// before one is refused.
+uint32_t roomForChars(const Context& c);
+// The `count` bytes that lie just past the text's end (after its NUL)
+// taken in at the cursor, as insertChar of each in turn would.
+void insertCharsFromEnd(Context& c, uint16_t count);
 void removeChar(Context& c);
 void deleteAtCursor(Context& c);
 void typeChar(Context& c, uint16_t key);

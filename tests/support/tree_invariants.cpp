@@ -1,5 +1,6 @@
 #include "support/tree_invariants.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -68,9 +69,12 @@ std::string checkTreeImage(const TreeImage& tree) {
   std::map<Pos, int> colour;
   for (Pos r = root; r < pool; r = Pos(r + kNodeSize))
     if (colour[r] == 0 && cycleFrom(tree, r, colour)) return at(r, "on a cycle");
-  if (endKept)
-    for (uint32_t p = end; p < tree.areaEnd(); ++p)
-      if (d.byte(p) != 0) return "free space not zero at " + std::to_string(p);
+  if (endKept) {
+    const uint8_t* free = d.view(end, tree.areaEnd() - end);
+    const uint8_t* freeEnd = free + (tree.areaEnd() - end);
+    if (const uint8_t* p = std::find_if(free, freeEnd, [](uint8_t b) { return b != 0; }); p != freeEnd)
+      return "free space not zero at " + std::to_string(end + (p - free));
+  }
   return {};
 }
 

@@ -485,4 +485,28 @@ TEST_F(DosTest, ChangesBetweenTwoOpensAreSeenWhereverTheyComeFrom) {
   }
 }
 
+// A served file reads as its bytes from memory, in any chunks, shadows a
+// host file of its name, and is seen by nothing but an open: no listing,
+// and a save of that name goes to the host folder.
+TEST_F(DosTest, AServedFileIsReadFromMemoryAndSeenOnlyByOpen) {
+  std::string big(9000, 'x');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = char(i * 7);
+  put(a / "LETTRE.TXT", "on disk");
+  dos.serveFile("a:lettre.txt", {reinterpret_cast<const uint8_t*>(big.data()), big.size()});
+  dos.serveFile("A:VIDE.TXT", {});
+  for (uint16_t chunk : {uint16_t(1), uint16_t(100), uint16_t(4096), uint16_t(9000)})
+    EXPECT_EQ(load("A:LETTRE.TXT", chunk), big) << chunk;
+  EXPECT_EQ(load("LETTRE.TXT", 50), big);  // the current drive, A
+  EXPECT_EQ(load("A:VIDE.TXT", 10), "");
+  EXPECT_EQ(search("A:*.TXT"), std::vector<std::string>{"LETTRE.TXT"});
+  EXPECT_FALSE(dos.remove(name("A:VIDE.TXT")).ok);
+  EXPECT_TRUE(dos.filesRead().empty());
+
+  EXPECT_TRUE(save("A:VIDE.TXT", "saved").closed.ok);
+  EXPECT_EQ(slurp(a / "VIDE.TXT"), "saved");
+  dos.stopServing();
+  EXPECT_EQ(load("A:LETTRE.TXT", 100), "on disk");
+  EXPECT_EQ(load("A:VIDE.TXT", 100), "saved");
+}
+
 }  // namespace

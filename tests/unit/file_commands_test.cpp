@@ -9,6 +9,11 @@
 #include <fstream>
 
 #include "files/area_loader.h"
+#include "files/file_access.h"
+#include "files/file_area.h"
+#include "text/line_layout.h"
+#include "text/text_buffer.h"
+#include "ui/message_line.h"
 #include "screen/character_screen.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"
@@ -329,6 +334,69 @@ TEST_F(FileCommands, ShortNamesNeverOverflowTheCountByte) {
     b.write((i < 36 ? std::string(1, symbols[i]) : std::string{symbols[i / 36], symbols[i % 36]}) + ".TXT", "");
   auto r = run(kDrive + "{Right}{Enter}" + kCatalogue);
   EXPECT_EQ(r->machine().data.byte(r->c().mem.workBuffer), 255);
+}
+
+// A text file loaded at the cursor leaves the data space exactly as
+// reading and inserting its bytes one by one does, up to the room the text
+// area and the line table leave.
+TEST(LoadTextFile, GivesWhatInsertingEachByteInTurnGives) {
+  auto byteByByte = [](Context& c, Pos name) {
+    DosResult opened = c.m.dos.open(name);
+    showMessage(c, Field::textPleaseWait);
+    Pos byte = Pos(c.mem.scratch + file_area::readByte);
+    bool refused = false;
+    for (DosResult got; !refused && (got = c.m.dos.read(opened.value, byte, 1)).ok && got.value;)
+      refused = !insertChar(c, c.d.byte(byte));
+    c.m.dos.close(opened.value);
+    if (!refused) clearMessage(c);
+  };
+  std::string lines;
+  for (int i = 0; i < 300; ++i) lines += "ligne " + std::to_string(i) + (i % 7 ? " " : "\r");
+  struct Case {
+    const char* what;
+    std::string text;  // with its final carriage return
+    int cursorFromEnd;
+    std::string file;
+    int roomLeft;  // the limit moved down to end + roomLeft, when not 0
+    int line = -1;  // the cursor's line, when it is below the text
+  };
+  const Case cases[] = {
+      {"empty text", "\r", 1, "abc\rdef", 0},
+      {"empty file", "abc\r", 2, "", 0},
+      {"merged inside", "un deux trois\rquatre\r", 9, lines, 0},
+      {"every byte value", "x\r", 2, std::string("\0\1\r\n\x1a\xff", 6), 0},
+      {"beyond the limit", "un\r", 1, lines, 50},
+      {"exactly the room", "un\r", 1, std::string(40, 'z'), 50},
+      {"a larger file than the area", "\r", 1, std::string(70000, 'w'), 0},
+      {"the table full", std::string(1000, '\r') + "\r", 1, "abc", 0},
+      {"the cursor on line 999", std::string(999, '\r') + "ab\r", 1, "cd\ref", 0},
+      {"the cursor on line 998", std::string(998, '\r') + "ab\r", 1, "cd\ref", 0},
+      {"the cursor below the text on line 999", std::string(999, '\r'), 1, "cd\ref", 0, 999},
+  };
+  for (const Case& k : cases) {
+    DataSpace results[2];
+    for (int way = 0; way < 2; ++way) {
+      EngineRig rig;
+      Context& c = rig.c();
+      rig.setText(k.text);
+      TextBufferRef doc = c.doc();
+      doc.setCursor(Pos(doc.end() - k.cursorFromEnd));
+      relocateCursor(c);
+      if (k.line >= 0) c.s.setWord(Field::currentLine, uint16_t(k.line));
+      if (k.roomLeft) doc.setLimit(Pos(doc.end() + k.roomLeft));
+      c.m.dos.serveFile("A:F.TXT", {reinterpret_cast<const uint8_t*>(k.file.data()), k.file.size()});
+      Pos name = placeName(c, "A:F.TXT");
+      if (way == 0)
+        loadTextFile(c, name);
+      else
+        byteByByte(c, name);
+      results[way] = c.d;
+    }
+    EXPECT_EQ(results[0].faults(), 0u) << k.what;
+    EXPECT_TRUE(std::equal(results[0].view(0, DataSpace::kSize), results[0].view(0, DataSpace::kSize) + DataSpace::kSize,
+                           results[1].view(0, DataSpace::kSize)))
+        << k.what;
+  }
 }
 
 }  // namespace
