@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -95,14 +96,16 @@ bool writeHostFileAtomically(const fs::path& path, const std::vector<uint8_t>& b
 }
 
 std::optional<fs::path> findDosFile(const fs::path& folder, const std::string& dosName) {
-  auto upper = [](std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return char(std::toupper(ch)); });
-    return s;
+  auto sameName = [&dosName](std::string_view name) {
+    return std::equal(name.begin(), name.end(), dosName.begin(), dosName.end(),
+                      [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
   };
   std::error_code ec;
   std::optional<fs::path> best;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    if (upper(entry.path().filename().string()) != upper(dosName) || !entry.is_regular_file(ec)) continue;
+    std::string_view name = entry.path().native();
+    name.remove_prefix(name.rfind('/') + 1);
+    if (!sameName(name) || !entry.is_regular_file(ec)) continue;
     if (!best || entry.path() < *best) best = entry.path();
   }
   return best;
