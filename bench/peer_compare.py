@@ -81,8 +81,9 @@ def seconds(cmd, stdin):
     return time.perf_counter() - t
 
 
-def instructions(cmd, stdin, work):
-    out = os.path.join(work, "callgrind.out")
+def instructions(cmd, stdin, profiles):
+    # The profile goes outside the jobs' folder, which is editeur's drive A.
+    out = os.path.join(profiles, "callgrind.out")
     r = run(cmd, stdin, ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"])
     m = re.search(r"refs:\s+([\d,]+)", r.stderr)
     return int(m.group(1).replace(",", "")) if m else None
@@ -96,7 +97,7 @@ def main():
     args = ap.parse_args()
     if not shutil.which("vim"):
         sys.exit("vim is not installed (apt-get install vim)")
-    with tempfile.TemporaryDirectory() as work:
+    with tempfile.TemporaryDirectory() as work, tempfile.TemporaryDirectory() as profiles:
         write_jobs(work)
         for job, (ours, peer) in commands(args.build, work).items():
             a, b = [], []
@@ -106,7 +107,7 @@ def main():
             ma, mb = statistics.median(a), statistics.median(b)
             line = f"{job:7} editeur {ma * 1000:7.2f} ms   vim {mb * 1000:7.2f} ms   ratio {ma / mb:5.2f}x"
             if args.instructions:
-                ia, ib = instructions(*ours, work), instructions(*peer, work)
+                ia, ib = instructions(*ours, profiles), instructions(*peer, profiles)
                 line += f"   instructions {ia:,} / {ib:,} = {ia / ib:4.2f}x"
             print(line)
 

@@ -39,7 +39,7 @@ bool networked(const fs::path& folder) {
 }  // namespace
 
 const std::vector<HostEntry>& FolderListings::entries(const fs::path& folder) {
-  Listing& l = listings_[folder];
+  Listing& l = listings_[folder.native()];
   // The times are read before the entries, so that they never describe a
   // state newer than the listing.
   struct stat st {};
@@ -47,6 +47,11 @@ const std::vector<HostEntry>& FolderListings::entries(const fs::path& folder) {
   if (found && l.lasting && l.device == st.st_dev && l.inode == st.st_ino && same(l.modified, st.st_mtim) &&
       same(l.changed, st.st_ctim))
     return l.entries;
+  if (!found) {
+    // A folder that is not there has no entries.
+    l = Listing{};
+    return l.entries;
+  }
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   l.entries = hostEntries(folder);
@@ -55,6 +60,6 @@ const std::vector<HostEntry>& FolderListings::entries(const fs::path& folder) {
   l.modified = st.st_mtim;
   l.changed = st.st_ctim;
   int64_t newest = std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim));
-  l.lasting = found && newest < nanoseconds(now) - kTimestampStep && !networked(folder);
+  l.lasting = newest < nanoseconds(now) - kTimestampStep && !networked(folder);
   return l.entries;
 }

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/dos_names.h"
@@ -32,5 +33,5 @@ class FolderListings {
     bool lasting = false;  // the times were old enough to tell every later change
     std::vector<HostEntry> entries;
   };
-  std::map<std::filesystem::path, Listing> listings_;
+  std::map<std::string, Listing> listings_;  // by the folder's path
 };
