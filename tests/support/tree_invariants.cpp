@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
 std::string at(Pos r, const std::string& what) { return "record " + std::to_string(r) + ": " + what; }
 
-// Depth first with colours: true when a record on the current path is
-// reached again.
-bool cycleFrom(const TreeImage& tree, Pos r, std::map<Pos, int>& colour) {
-  colour[r] = 1;
+// Depth first with colours, one per record of the node table (every run
+// lies in it by then): true when a record on the current path is reached
+// again.
+bool cycleFrom(const TreeImage& tree, Pos r, std::vector<uint8_t>& colour) {
+  auto of = [&](Pos p) -> uint8_t& { return colour[(p - tree.root()) / kNodeSize]; };
+  of(r) = 1;
   TreeNodeRef n = tree.node(r);
   for (uint16_t k = 0; k < n.count(); ++k) {
     Pos child = Pos(n.children() + kNodeSize * k);
-    if (colour[child] == 1 || (colour[child] == 0 && cycleFrom(tree, child, colour))) return true;
+    if (of(child) == 1 || (of(child) == 0 && cycleFrom(tree, child, colour))) return true;
   }
-  colour[r] = 2;
+  of(r) = 2;
   return false;
 }
 
@@ -66,9 +69,9 @@ std::string checkTreeImage(const TreeImage& tree) {
     if (parents.size() > 1 && !tree.area().sharedRuns) return "a run with two parents at " + std::to_string(first);
     runsCovered = first + uint32_t(kNodeSize) * *counts.begin();
   }
-  std::map<Pos, int> colour;
+  std::vector<uint8_t> colour((pool - root) / kNodeSize);
   for (Pos r = root; r < pool; r = Pos(r + kNodeSize))
-    if (colour[r] == 0 && cycleFrom(tree, r, colour)) return at(r, "on a cycle");
+    if (colour[(r - root) / kNodeSize] == 0 && cycleFrom(tree, r, colour)) return at(r, "on a cycle");
   if (endKept) {
     const uint8_t* free = d.view(end, tree.areaEnd() - end);
     const uint8_t* freeEnd = free + (tree.areaEnd() - end);
