@@ -29,6 +29,9 @@ void readTopic(Context& c, LevelView& v) {
 void helpBrowser(Context& c) {
   Browsing b = beginBrowsing(c);
   enterLevelWindow(c);
+  // The topics show in windows of their own: the text under the browser
+  // keeps the width it is laid out with while the keys are read.
+  c.doc().setPageWidth(b.pageWidth);
   LevelView v(c);
   v.listChildren(helpTree(c).start);
   v.draw(Field::browserFrameColour);

@@ -9,14 +9,15 @@ namespace {
 // unused, for the document to come back and be laid out again: between
 // two bodies of the outline it is left on the last body closed (a body is
 // open while the outline's free space all lies behind it, poolEnd at the
-// work limit), and in the dictionary's word list the line table still
-// holds the last word text shown.
+// work limit), under the dictionary browser a body keeps the layout it
+// had until the browser ends, and in the dictionary's word list the line
+// table still holds the last word text shown.
 bool waitingUnderATreeView(const Context& c) {
   Pos start = c.doc().start();
   TreeArea outline = outlineTree(c);
   bool onOutline = start >= outline.start && start < outline.start + outline.size;
   if (c.s.flag(Field::outlineActive) && onOutline)
-    return c.s.word(outline.poolEndField) != outline.start + outline.workLimit;
+    return c.s.word(outline.poolEndField) != outline.start + outline.workLimit || c.s.flag(Field::browseOnly);
   return c.s.flag(Field::browseOnly) && start == c.mem.textArea && c.lines.entry(0) != start;
 }
 

@@ -273,4 +273,23 @@ TEST(OutlineEditor, TheF10IconIsPlainAgainAfterTheEditor) {
   for (int r = 21; r < 25; ++r) EXPECT_EQ(edited.marks(r), plain.marks(r)) << "row " << r;
 }
 
+// The help browser opened from a body waits for its keys with the body
+// laid out as it was; it and the dictionary browser leave the body on the
+// screen as they found it.
+TEST(OutlineEditor, TheBrowsersOverABodyLeaveItsLinesAsTheyAre) {
+  std::string body = kNewOutline + "A{F1}";
+  for (int i = 0; i < 60; ++i) body += "a ";  // a line end at every other column
+  RunOptions withData;
+  withData.withData = true;
+  Outline before(body, withData);
+  Outline browsing(body + "{F9}{Down}", withData);
+  EXPECT_EQ(checkInvariants(browsing.run.c()), "");
+  for (const char* keys : {"{F9}{Esc}", "{F9}{Enter}{Esc}{Esc}", "{F8}{Esc}", "{F8}{F1}{Esc}{Esc}",
+                           "{F8}{F10}{Down}{Esc}{Esc}"}) {
+    Outline after(body + keys, withData);
+    EXPECT_EQ(checkInvariants(after.run.c()), "") << keys;
+    for (int row = 4; row < 21; ++row) EXPECT_EQ(after.run.row(row), before.run.row(row)) << keys << " row " << row;
+  }
+}
+
 }  // namespace
