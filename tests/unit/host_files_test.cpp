@@ -11,6 +11,9 @@
 
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/host_files.h"
+#include "frontends/host/key_script.h"
+#include "platform/machine.h"
+#include "platform/rom_font.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -123,5 +126,18 @@ TEST(HostFiles, AKeyScriptThatIsAFolderOrEndlessIsRefused) {
     std::string error;
     EXPECT_FALSE(loadKeyScript(options, script, error)) << path;
     EXPECT_NE(error.find("cannot read the key script"), std::string::npos) << error;
+  }
+}
+
+TEST(HostFiles, ACaptureThatCannotBeWrittenIsSaid) {
+  for (const char* capture : {"{screen:/nonexistent/s.txt}", "{shot:/nonexistent/s.png}"}) {
+    ScriptKeyboard keys(parseKeyScript(std::string(capture) + "a"), kRomFont);
+    Machine machine(keys);
+    keys.attach(machine);
+    testing::internal::CaptureStderr();
+    Keystroke key;
+    EXPECT_TRUE(keys.next(key));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write /nonexistent/s."), std::string::npos)
+        << capture;
   }
 }
