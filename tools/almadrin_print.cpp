@@ -2,18 +2,20 @@
 // any 9-needle ESC/P driver's output) to a PDF, as a 9-needle printer
 // would print it on fanfold paper.
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "frontends/host/host_files.h"
 #include "frontends/host/version.h"
 #include "platform/rom_font.h"
 #include "printer_render/escp_printer.h"
 #include "printer_render/pdf_writer.h"
 
 namespace {
+
+// Thousands of pages, past the most a job renders; a device that never
+// ends (/dev/zero) stops here.
+constexpr size_t kLongestStream = size_t(64) << 20;
 
 int usage() {
   std::fprintf(stderr,
@@ -44,24 +46,16 @@ int main(int argc, char** argv) {
     }
   }
   if (files.size() != 2) return usage();
-  std::vector<uint8_t> bytes;
-  if (files[0] == "-") {
-    bytes.assign(std::istreambuf_iterator<char>(std::cin), {});
-  } else {
-    std::ifstream in(files[0], std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "almadrin-print: cannot read %s\n", files[0].c_str());
-      return 1;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  std::string error;
+  auto bytes = readHostFile(files[0] == "-" ? "/dev/stdin" : files[0], kLongestStream, &error);
+  if (!bytes) {
+    std::fprintf(stderr, "almadrin-print: %s\n", error.c_str());
+    return 1;
   }
-  auto sheets = printer_render::printJob(bytes, paper, kRomFont);
+  auto sheets = printer_render::printJob(*bytes, paper, kRomFont);
   std::string pdf = printer_render::writePdf(sheets, files[0]);
-  std::ofstream out(files[1], std::ios::binary | std::ios::trunc);
-  out.write(pdf.data(), std::streamsize(pdf.size()));
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "almadrin-print: cannot write %s\n", files[1].c_str());
+  if (!writeHostFileAtomically(files[1], {pdf.begin(), pdf.end()}, error)) {
+    std::fprintf(stderr, "almadrin-print: %s\n", error.c_str());
     return 1;
   }
   if (sheets.truncated)

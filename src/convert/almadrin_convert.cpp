@@ -2,17 +2,14 @@
 // file format, one file or a whole folder at once. What it changes on the
 // way to code page 437 is reported on standard error with its line and
 // column; a result that the programs cannot load whole is warned about.
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
+#include "frontends/host/host_files.h"
 #include "frontends/host/version.h"
 #include "convert/cp437.h"
 #include "convert/text_conversion.h"
@@ -45,33 +42,9 @@ const char* const kUsage =
     "under the same name. The round trip --to=utf8 then --to=dos gives back\n"
     "the same bytes (byte 255, a non-breaking space, comes back as a space).\n";
 
-bool readAll(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
-
-// Writes beside the target and renames into place, so that a failure keeps
-// what was there.
-bool writeAll(const fs::path& path, const std::string& bytes) {
-  fs::path temporary = path;
-  temporary += ".almadrin-convert-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) fs::remove(temporary, ec);
-  return !ec;
-}
+// Far more than a text of the programs; a device that never ends
+// (/dev/zero) stops here.
+constexpr size_t kLongestInput = size_t(64) << 20;
 
 std::string shown(const std::string& text) { return "'" + text + "'"; }
 
@@ -101,17 +74,19 @@ bool toDos(const fs::path& in, const std::string& text, std::string& out) {
 }
 
 bool convertFile(bool toUtf8, const fs::path& in, const fs::path& outPath) {
-  std::string text, result;
-  if (!readAll(in, text)) {
-    std::cerr << "almadrin-convert: cannot read " << in.string() << ": " << std::strerror(errno) << "\n";
+  std::string result, error;
+  auto bytes = readHostFile(in, kLongestInput, &error);
+  if (!bytes) {
+    std::cerr << "almadrin-convert: " << error << "\n";
     return false;
   }
+  std::string text(bytes->begin(), bytes->end());
   if (toUtf8)
     result = dosToUtf8(text, TextPiece::wholeFile);
   else if (!toDos(in, text, result))
     return false;
-  if (!writeAll(outPath, result)) {
-    std::cerr << "almadrin-convert: cannot write " << outPath.string() << "\n";
+  if (!writeHostFileAtomically(outPath, {result.begin(), result.end()}, error)) {
+    std::cerr << "almadrin-convert: " << error << "\n";
     return false;
   }
   return true;

@@ -15,7 +15,7 @@ constexpr const char* kTableName = "GLYPHES.TAB";
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 std::optional<GlyphTable> readTable(const fs::path& path, std::string& error) {
-  auto bytes = readHostFile(path);
+  auto bytes = readHostFile(path, kGlyphTableSize);
   if (!bytes || bytes->size() != size_t(kGlyphTableSize)) {
     error = path.string() + " is not a 2048-byte glyph table";
     return std::nullopt;
@@ -102,8 +102,9 @@ int runGlyphorCommandLine(const std::vector<std::string>& args, const fs::path& 
     return 0;
   }
   if (!r.from.empty()) {
-    auto bytes = readHostFile(r.from);
-    if (!bytes) return fail("cannot read " + r.from, 1);
+    // The picture is 128x128: even as plain text with spaces it stays well under this.
+    auto bytes = readHostFile(r.from, 1 << 20, &error);
+    if (!bytes) return fail(error, 1);
     auto t = tableFromPbm(*bytes, error);
     if (!t) return fail(r.from + ": " + error + "; " + path.string() + " is left as it was", 1);
     table = *t;

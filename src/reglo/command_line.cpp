@@ -74,9 +74,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   std::unique_ptr<RecordImage> image;
   std::error_code ec;
   if (fs::exists(path, ec)) {
-    auto bytes = readHostFile(path);
+    // Far more than either layout: a longer file is no settings file.
+    auto bytes = readHostFile(path, 65536, &error);
     if (!bytes) {
-      err << "reglo: cannot read " << path.string() << "\n";
+      err << "reglo: " << error << "\n";
       return 1;
     }
     image = RecordImage::fromBytes(*bytes, error);

@@ -1,11 +1,10 @@
 #include "frontends/headless/script_keyboard.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
+#include "frontends/host/host_files.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
@@ -55,15 +54,24 @@ std::optional<Keystroke> ScriptKeyboard::readKeystrokeOrDrop(const DroppedFile& 
   }
 }
 
+namespace {
+
+// Far beyond any script written or generated for a run; a device that never
+// ends (/dev/zero) stops here instead of filling the memory.
+constexpr size_t kLongestKeyScript = size_t(64) << 20;
+
+}  // namespace
+
 bool loadKeyScript(const HostOptions& options, KeyScript& script, std::string& error) {
   std::string text;
   if (!options.keysPath.empty()) {
-    std::ifstream in(options.keysPath, std::ios::binary);
-    if (!in) {
-      error = "cannot read the key script " + options.keysPath;
+    std::string why;
+    auto bytes = readHostFile(options.keysPath, kLongestKeyScript, &why);
+    if (!bytes) {
+      error = "cannot read the key script: " + why;
       return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), {});
+    text.assign(bytes->begin(), bytes->end());
   }
   script = parseKeyScript(text);
   if (!script.error.empty()) {

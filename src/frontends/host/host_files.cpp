@@ -2,35 +2,90 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace fs = std::filesystem;
 
-std::optional<std::vector<uint8_t>> readHostFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return std::nullopt;
+std::optional<std::vector<uint8_t>> readHostFile(const fs::path& path, size_t limit, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<std::vector<uint8_t>> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail("cannot read " + path.string() + ": " + std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return fail(path.string() + " is a folder");
+  }
+  std::vector<uint8_t> bytes;
+  uint8_t block[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::string why = "cannot read " + path.string() + ": " + std::strerror(errno);
+      ::close(fd);
+      return fail(why);
+    }
+    if (n == 0) break;
+    if (bytes.size() + size_t(n) > limit) {
+      ::close(fd);
+      return fail(path.string() + " is longer than " + std::to_string(limit) + " bytes");
+    }
+    bytes.insert(bytes.end(), block, block + n);
+  }
+  ::close(fd);
   return bytes;
 }
 
-bool writeHostFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  fs::path temporary = path;
-  temporary += ".new";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0;
+namespace {
+
+bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
-  while (ok && done < bytes.size()) {
+  while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) ok = false;
-    else done += size_t(n);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
   }
+  return true;
+}
+
+// A device or a pipe takes the bytes as they come: there is nothing beside
+// it to rename, and renaming would put a plain file in its place.
+bool writeIntoSpecialFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, bytes);
+  return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+bool writeHostFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (S_ISDIR(info.st_mode)) {
+      error = "cannot write " + path.string() + ": it is a folder";
+      return false;
+    }
+    if (writeIntoSpecialFile(path, bytes)) return true;
+    error = "cannot write " + path.string();
+    return false;
+  }
+  fs::path temporary = path;
+  temporary += ".new-" + std::to_string(::getpid());
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && writeAll(fd, bytes);
   if (ok && ::fsync(fd) != 0) ok = false;
   if (fd >= 0 && ::close(fd) != 0) ok = false;
   if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;

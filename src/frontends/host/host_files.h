@@ -1,5 +1,6 @@
 // Files of the host read and written by the programs' host side (the
-// command lines of reglo and glyphor, the glyph table offered at start).
+// command lines of reglo and glyphor, the glyph table offered at start,
+// key scripts) and by the conversion and printing tools.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,15 @@
 #include <string>
 #include <vector>
 
-std::optional<std::vector<uint8_t>> readHostFile(const std::filesystem::path& path);
+// The whole file, at most limit bytes long. A folder, a file that cannot be
+// read and one that goes on past the limit (a device such as /dev/zero never
+// ends) give nothing, with the reason in error when it is given.
+std::optional<std::vector<uint8_t>> readHostFile(const std::filesystem::path& path, size_t limit,
+                                                 std::string* error = nullptr);
 // Writes beside the file, flushes it to the disk, then renames it over the
-// old one: a failed write leaves the old file whole. Error set on failure.
+// old one: a failed write leaves the old file whole. A device or a pipe
+// (/dev/stdout, say) is written into as it is, never replaced; a folder is
+// refused. Error set on failure.
 bool writeHostFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error);
 // The file of the folder whose name is dosName regardless of case, as DOS
 // names are matched.

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "frontends/host/crash_rescue.h"
@@ -25,10 +23,10 @@
 
 namespace {
 
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
+bool readGlyphTable(const std::filesystem::path& path, std::string& out) {
+  auto bytes = readHostFile(path, 2048);
+  if (!bytes || bytes->size() != 2048) return false;
+  out.assign(bytes->begin(), bytes->end());
   return true;
 }
 
@@ -102,8 +100,8 @@ std::string savedGlyphTable(const HostOptions& options, const Edition& edition,
   for (const auto& folder : folders) {
     auto file = findDosFile(folder, "GLYPHES.TAB");
     if (!file) continue;
-    auto bytes = readHostFile(*file);
-    if (bytes && bytes->size() == 2048) return {bytes->begin(), bytes->end()};
+    std::string table;
+    if (readGlyphTable(*file, table)) return table;
     std::cerr << edition.programName << ": " << file->string()
               << " is not a 2048-byte glyph table; the built-in shapes are used\n";
     return {};
@@ -158,7 +156,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     document = *dosName;
   }
   std::string glyphs;
-  if (!options->glyphsPath.empty() && (!readFile(options->glyphsPath, glyphs) || glyphs.size() != 2048)) {
+  if (!options->glyphsPath.empty() && !readGlyphTable(options->glyphsPath, glyphs)) {
     std::cerr << program.edition.programName << ": " << options->glyphsPath << " is not a 2048-byte glyph table\n";
     return 2;
   }
