@@ -1,6 +1,7 @@
 // Host files that are not what a program expects: a folder, a device that
 // never ends, a pipe or a device as the output. The shared reader and
-// writer, then every tool and the key script given such a path.
+// writer, then every tool and the key script given such a path, and what a
+// key script that goes wrong writes on standard error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -139,5 +140,17 @@ TEST(HostFiles, ACaptureThatCannotBeWrittenIsSaid) {
     EXPECT_TRUE(keys.next(key));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write /nonexistent/s."), std::string::npos)
         << capture;
+  }
+}
+
+TEST(HostFiles, AnUnknownKeyNameIsShownWithoutItsControlBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string("{a\0b}", 5), "{a\\x00b}"},
+      {"{\x1b[2J}", "{\\x1b[2J}"},
+      {"{Entr\x7f}", "{Entr\\x7f}"},
+  };
+  for (const auto& [script, shown] : cases) {
+    std::string error = parseKeyScript(script).error;
+    EXPECT_NE(error.find("unknown key name " + shown), std::string::npos) << error;
   }
 }
