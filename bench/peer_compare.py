@@ -7,7 +7,8 @@ falls on both alike:
           every 80 words, automatic wrapping at 78 columns); editeur draws
           every key, vim (-u NONE -i NONE -N -n -Es, tw=78) draws nothing;
   start   starting and stopping with nothing to do.
-Prints the median time of each and the ratio editeur / vim; with
+Prints the median time of each and the ratio editeur / vim, in wall time
+and in processor time (user and system); with
 --instructions also the instruction counts under callgrind, which do not
 depend on the machine's load.
 
@@ -16,6 +17,7 @@ Usage: bench/peer_compare.py [--build DIR] [--runs N] [--instructions]
 import argparse
 import os
 import re
+import resource
 import shutil
 import statistics
 import subprocess
@@ -74,11 +76,16 @@ def run(cmd, stdin, prefix=()):
 
 
 def seconds(cmd, stdin):
+    """The run's wall time and its processor time (user and system), which
+    a loaded machine's waits for a processor do not lengthen."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     t = time.perf_counter()
     r = run(cmd, stdin)
+    wall = time.perf_counter() - t
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
     if r.returncode != 0:
         sys.exit(f"{cmd[0]} failed ({r.returncode}): {r.stderr.strip()}")
-    return time.perf_counter() - t
+    return wall, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def instructions(cmd, stdin, profiles):
@@ -104,8 +111,10 @@ def main():
             for _ in range(args.runs):
                 a.append(seconds(*ours))
                 b.append(seconds(*peer))
-            ma, mb = statistics.median(a), statistics.median(b)
-            line = f"{job:7} editeur {ma * 1000:7.2f} ms   vim {mb * 1000:7.2f} ms   ratio {ma / mb:5.2f}x"
+            ma, mb = (statistics.median(w for w, _ in a), statistics.median(w for w, _ in b))
+            ca, cb = (statistics.median(c for _, c in a), statistics.median(c for _, c in b))
+            line = (f"{job:7} editeur {ma * 1000:7.2f} ms   vim {mb * 1000:7.2f} ms   ratio {ma / mb:5.2f}x"
+                    f"   processor {ca * 1000:6.2f} / {cb * 1000:6.2f} ms = {ca / cb:4.2f}x")
             if args.instructions:
                 ia, ib = instructions(*ours, profiles), instructions(*peer, profiles)
                 line += f"   instructions {ia:,} / {ib:,} = {ia / ib:4.2f}x"

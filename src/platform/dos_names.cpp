@@ -1,5 +1,7 @@
 #include "platform/dos_names.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -101,10 +103,10 @@ Device deviceOf(const std::string& base) {
 
 std::vector<HostEntry> hostEntries(const fs::path& folder) {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    std::string name = entry.path().filename().string();
-    if (name[0] != '.') names.push_back(name);
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir))
+      if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+    ::closedir(dir);
   }
   std::sort(names.begin(), names.end());
   std::vector<std::optional<std::string>> own;

@@ -1,6 +1,7 @@
 // Host files that are not what a program expects: a folder, a device that
 // never ends, a pipe or a device as the output. The shared reader and
-// writer, then every tool and the key script given such a path.
+// writer, then every tool and the key script given such a path, and what a
+// key script that goes wrong writes on standard error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -11,6 +12,9 @@
 
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/host_files.h"
+#include "frontends/host/key_script.h"
+#include "platform/machine.h"
+#include "platform/rom_font.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -123,5 +127,30 @@ TEST(HostFiles, AKeyScriptThatIsAFolderOrEndlessIsRefused) {
     std::string error;
     EXPECT_FALSE(loadKeyScript(options, script, error)) << path;
     EXPECT_NE(error.find("cannot read the key script"), std::string::npos) << error;
+  }
+}
+
+TEST(HostFiles, ACaptureThatCannotBeWrittenIsSaid) {
+  for (const char* capture : {"{screen:/nonexistent/s.txt}", "{shot:/nonexistent/s.png}"}) {
+    ScriptKeyboard keys(parseKeyScript(std::string(capture) + "a"), kRomFont);
+    Machine machine(keys);
+    keys.attach(machine);
+    testing::internal::CaptureStderr();
+    Keystroke key;
+    EXPECT_TRUE(keys.next(key));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write /nonexistent/s."), std::string::npos)
+        << capture;
+  }
+}
+
+TEST(HostFiles, AnUnknownKeyNameIsShownWithoutItsControlBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string("{a\0b}", 5), "{a\\x00b}"},
+      {"{\x1b[2J}", "{\\x1b[2J}"},
+      {"{Entr\x7f}", "{Entr\\x7f}"},
+  };
+  for (const auto& [script, shown] : cases) {
+    std::string error = parseKeyScript(script).error;
+    EXPECT_NE(error.find("unknown key name " + shown), std::string::npos) << error;
   }
 }

@@ -18,7 +18,8 @@ ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
     }
     const Directive& directive = item.directive;
     if (!machine_) continue;
-    if (directive.kind == Directive::Kind::screenText) writeScreenText(*machine_, glyphs_, directive.path);
+    if (directive.kind == Directive::Kind::screenText && !writeScreenText(*machine_, glyphs_, directive.path))
+      std::cerr << "cannot write " << directive.path << "\n";
     std::string error;
     if (directive.kind == Directive::Kind::image && !writePng(machine_->display, directive.path, error))
       std::cerr << error << "\n";

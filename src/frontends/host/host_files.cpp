@@ -1,5 +1,6 @@
 #include "frontends/host/host_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,13 +101,15 @@ std::optional<fs::path> findDosFile(const fs::path& folder, const std::string& d
     return std::equal(name.begin(), name.end(), dosName.begin(), dosName.end(),
                       [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
   };
-  std::error_code ec;
   std::optional<fs::path> best;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    std::string_view name = entry.path().native();
-    name.remove_prefix(name.rfind('/') + 1);
-    if (!sameName(name) || !entry.is_regular_file(ec)) continue;
-    if (!best || entry.path() < *best) best = entry.path();
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return best;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!sameName(entry->d_name)) continue;
+    fs::path path = folder / entry->d_name;
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && (!best || path < *best)) best = std::move(path);
   }
+  ::closedir(dir);
   return best;
 }

@@ -23,8 +23,10 @@
 
 namespace {
 
-bool readGlyphTable(const std::filesystem::path& path, std::string& out) {
-  auto bytes = readHostFile(path, 2048);
+// A table, or why not: a file that cannot be read, or one of another size.
+bool readGlyphTable(const std::filesystem::path& path, std::string& out, std::string& why) {
+  auto bytes = readHostFile(path, 2048, &why);
+  if (bytes && bytes->size() != 2048) why = path.string() + " is not a 2048-byte glyph table";
   if (!bytes || bytes->size() != 2048) return false;
   out.assign(bytes->begin(), bytes->end());
   return true;
@@ -100,10 +102,9 @@ std::string savedGlyphTable(const HostOptions& options, const Edition& edition,
   for (const auto& folder : folders) {
     auto file = findDosFile(folder, "GLYPHES.TAB");
     if (!file) continue;
-    std::string table;
-    if (readGlyphTable(*file, table)) return table;
-    std::cerr << edition.programName << ": " << file->string()
-              << " is not a 2048-byte glyph table; the built-in shapes are used\n";
+    std::string table, why;
+    if (readGlyphTable(*file, table, why)) return table;
+    std::cerr << edition.programName << ": " << why << "; the built-in shapes are used\n";
     return {};
   }
   return {};
@@ -155,9 +156,9 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     }
     document = *dosName;
   }
-  std::string glyphs;
-  if (!options->glyphsPath.empty() && !readGlyphTable(options->glyphsPath, glyphs)) {
-    std::cerr << program.edition.programName << ": " << options->glyphsPath << " is not a 2048-byte glyph table\n";
+  std::string glyphs, why;
+  if (!options->glyphsPath.empty() && !readGlyphTable(options->glyphsPath, glyphs, why)) {
+    std::cerr << program.edition.programName << ": " << why << "\n";
     return 2;
   }
   auto dataFolders = dataDirectoriesFor(*options, program.edition);
