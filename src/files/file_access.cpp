@@ -48,8 +48,9 @@ void loadTextFile(Context& c, Pos name) {
 void writeFile(Context& c, Pos name, Pos from, Pos to) {
   Dos& dos = c.m.dos;
   DosResult existing = dos.open(name);
-  if (existing.ok) {
-    dos.close(existing.value);
+  // A file that cannot be read is there all the same: it is asked about too.
+  if (existing.ok || existing.value == dos_error::accessDenied) {
+    if (existing.ok) dos.close(existing.value);
     clearMessage(c);
     if (confirm(c, Field::askOverwrite, kOverwriteAnswerColumn) != 0) {
       c.s.setWord(Field::messageShown, 1);

@@ -15,8 +15,10 @@ void loadFirstDocument(Context& c) {
   setCurrentExtension(c, FileKind::text);
   recordDocumentName(c, name);
   Pos path = c.s.pos(Field::pathBuffer);
+  // A missing file is a new text of that name; one that cannot be read is
+  // loaded all the same, so that its disk problem is said.
   DosResult probe = c.m.dos.open(path);
-  if (!probe.ok) return;
-  c.m.dos.close(probe.value);
+  if (!probe.ok && probe.value != dos_error::accessDenied) return;
+  if (probe.ok) c.m.dos.close(probe.value);
   loadTextFile(c, path);
 }

@@ -195,8 +195,16 @@ DosResult Dos::openFile(const Resolved& r) {
     for (size_t i = 0; fd < 0 && i < dataDirectories_.size(); ++i)
       fd = openRegular(path = hostFile(dataDirectories_[i], r.name.text()), true);
   if (fd < 0 && !r.explicitDrive && missingFileReport_) missingFileReport_(r.name.text());
-  if (fd < 0) return {false, dos_error::fileNotFound};
+  // A file of the drive that the host does not let us read exists all the
+  // same: saying so keeps a save from replacing it unasked.
+  if (fd < 0) return {false, deniedOnDrive(r) ? dos_error::accessDenied : dos_error::fileNotFound};
   return newHandle(Kind::reading, fd, 0, {}, path);
+}
+
+bool Dos::deniedOnDrive(const Resolved& r) const {
+  fs::path path = hostFile(*drives_[r.drive], r.name.text());
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) != 0;
 }
 
 DosResult Dos::createFile(const Resolved& r) {

@@ -98,7 +98,8 @@ class Dos {
   void setCriticalErrorHandler(CriticalErrorHandler handler) { criticalErrorHandler_ = std::move(handler); }
 
   // The names below are ASCIIZ texts in the data space.
-  // Opens a file for reading.
+  // Opens a file for reading. A file that exists but cannot be read is
+  // "access denied", not "file not found".
   DosResult open(Pos name);
   // Creates (or truncates) a file for writing; the old file, if any, is
   // replaced at close.
@@ -189,6 +190,8 @@ class Dos {
   bool freeHandle() const;
   DosResult openHandle(Pos name, bool writing);
   DosResult openFile(const Resolved& r);
+  // Whether the drive holds that file but the host does not let us read it.
+  bool deniedOnDrive(const Resolved& r) const;
   const std::span<const uint8_t>* servedFile(const Resolved& r) const;
   DosResult createFile(const Resolved& r);
   DosResult newHandle(Kind kind, int fd, uint8_t printerNumber = 0, std::filesystem::path temporary = {},

@@ -3,6 +3,8 @@
 // critical-error route and the printer device.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -510,3 +512,27 @@ TEST_F(DosTest, AServedFileIsReadFromMemoryAndSeenOnlyByOpen) {
 }
 
 }  // namespace
+
+// The host may refuse to let us read a file (its permissions): it is there
+// all the same, so opening it says "access denied", which keeps a save from
+// replacing it without the overwrite question. Root reads everything, so as
+// root the check runs in a child that has become nobody.
+TEST_F(DosTest, AFileTheHostWillNotLetUsReadIsThereAllTheSame) {
+  put(a / "SECRET.TXT", "private");
+  fs::permissions(a / "SECRET.TXT", fs::perms::none);
+  auto check = [&] {
+    return dos.open(name("A:SECRET.TXT")).value == dos_error::accessDenied &&
+           dos.open(name("A:MISSING.TXT")).value == dos_error::fileNotFound;
+  };
+  if (geteuid() != 0) {
+    EXPECT_TRUE(check());
+    return;
+  }
+  fs::permissions(root.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  fs::permissions(a, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  pid_t child = fork();
+  if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 && check() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
