@@ -54,8 +54,7 @@ void startDocument(Context& c) {
   initDocument(c);
   loadStartTrees(c);
   restoreDocument(c);
-  loadFirstDocument(c);
-  warn(c, Field::titleLine);
+  if (!loadFirstDocument(c)) warn(c, Field::titleLine);
 }
 
 void initDocument(Context& c) {

@@ -6,11 +6,11 @@
 #include "files/file_names.h"
 #include "app/no_host.h"
 
-void loadFirstDocument(Context& c) {
+bool loadFirstDocument(Context& c) {
   // Taken once: a new document after "Nouveau texte" is empty.
   const std::string tail = std::move(c.m.dos.commandTail);
   c.m.dos.commandTail.clear();
-  if (tail.empty()) return;
+  if (tail.empty()) return false;
   Pos name = placeHostName(c, tail);
   setCurrentExtension(c, FileKind::text);
   recordDocumentName(c, name);
@@ -18,7 +18,9 @@ void loadFirstDocument(Context& c) {
   // A missing file is a new text of that name; one that cannot be read is
   // loaded all the same, so that its disk problem is said.
   DosResult probe = c.m.dos.open(path);
-  if (!probe.ok && probe.value != dos_error::accessDenied) return;
+  if (!probe.ok && probe.value != dos_error::accessDenied) return false;
   if (probe.ok) c.m.dos.close(probe.value);
+  c.s.setWord(Field::messageShown, 0);
   loadTextFile(c, path);
+  return c.s.flag(Field::messageShown);
 }

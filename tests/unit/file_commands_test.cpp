@@ -400,3 +400,20 @@ TEST(LoadTextFile, GivesWhatInsertingEachByteInTurnGives) {
 }
 
 }  // namespace
+
+// The document given at start (`editeur FILE`): a load cut short keeps its
+// "PLUS DE PLACE" on the message line in place of the title line.
+TEST_F(FileCommands, TheFirstDocumentCutShortSaysSoAtStart) {
+  auto whole = run("", [](Machine& m) {
+    onDriveA("PETIT.TXT", "abc")(m);
+    m.dos.commandTail = "A:PETIT";
+  });
+  EXPECT_EQ(whole->text(), "abc\r");
+  EXPECT_TRUE(shows(whole->row(0), "L'ALMADRIN")) << whole->row(0);
+  auto cut = run("", [](Machine& m) {
+    onDriveA("BIG.TXT", std::string(20000, 'x'))(m);
+    m.dos.commandTail = "A:BIG";
+  });
+  EXPECT_EQ(cut->text().size(), 16990u);
+  EXPECT_TRUE(shows(cut->row(0), "PLUS DE PLACE")) << cut->row(0);
+}
