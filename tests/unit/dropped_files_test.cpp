@@ -84,6 +84,15 @@ TEST_F(DroppedFiles, WhatCannotBeLoadedIsNotHandedAndSaidWhy) {
   }
 }
 
+// A name's control bytes would act on the terminal the message goes to.
+TEST_F(DroppedFiles, ANameIsToldWithItsControlBytesWrittenOut) {
+  driveA_.write("\x1b[2J.md", "E");
+  auto [name, said] = drop(driveA_.path() / "\x1b[2J.md");
+  EXPECT_EQ(name, "");
+  EXPECT_NE(said.find("\\x1b[2J.md' is no text"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+}
+
 TEST_F(DroppedFiles, OneFileWaitsAtATime) {
   std::string said;
   auto tell = [&](const std::string& line) { said += line; };

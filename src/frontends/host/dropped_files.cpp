@@ -1,8 +1,11 @@
 #include "frontends/host/dropped_files.h"
 
 #include "frontends/host/document_argument.h"
+#include "frontends/host/printable_text.h"
 
-bool dropHostFile(Machine& m, const std::filesystem::path& file, const std::function<void(const std::string&)>& tell) {
+bool dropHostFile(Machine& m, const std::filesystem::path& file, const std::function<void(const std::string&)>& tellRaw) {
+  // The name is the desktop's: it may hold bytes that would act on a terminal.
+  auto tell = [&](const std::string& line) { tellRaw(printableText(line)); };
   std::string shown = "'" + file.string() + "'";
   if (!m.droppedFile.accepted) {
     tell(shown + " not loaded: this program has no text to load it into");

@@ -5,6 +5,7 @@
 
 #include "convert/cp437.h"
 #include "convert/text_conversion.h"
+#include "frontends/host/printable_text.h"
 
 namespace {
 
@@ -33,21 +34,6 @@ bool number(const std::string& s, int& out) {
     if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
   out = std::stoi(s);
   return out <= 255;
-}
-
-// A name as it can be shown on a terminal: control bytes (an escape
-// sequence in a script would act on the terminal) written as \xHH.
-std::string printable(const std::string& name) {
-  std::string shown;
-  for (unsigned char ch : name) {
-    if (ch >= 0x20 && ch != 0x7f) {
-      shown += char(ch);
-      continue;
-    }
-    const char* digits = "0123456789abcdef";
-    shown += std::string("\\x") + digits[ch >> 4] + digits[ch & 15];
-  }
-  return shown;
 }
 
 }  // namespace
@@ -102,7 +88,7 @@ KeyScript parseKeyScript(const std::string& text) {
       } else if (keystrokeForName(name, k)) {
         script.items.push_back({k});
       } else {
-        script.error = "unknown key name {" + printable(name) + "} in the key script";
+        script.error = "unknown key name {" + printableText(name) + "} in the key script";
         return script;
       }
       continue;

@@ -14,6 +14,7 @@
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
 #include "frontends/host/install_paths.h"
+#include "frontends/host/printable_text.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/recovery_notice.h"
 #include "frontends/host/screen_text.h"
@@ -146,12 +147,12 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   std::string document;
   if (!options->documentPath.empty()) {
     if (!program.takesDocument) {
-      std::cerr << name << ": takes no FILE ('" << options->documentPath << "' given)\ntry --help\n";
+      std::cerr << name << ": takes no FILE ('" << printableText(options->documentPath) << "' given)\ntry --help\n";
       return 2;
     }
     auto dosName = documentDosName(*options, error);
     if (!dosName) {
-      std::cerr << name << ": " << error << "\n";
+      std::cerr << name << ": " << printableText(error) << "\n";
       return 2;
     }
     document = *dosName;
