@@ -43,6 +43,10 @@ void mergeFile(Context& c, Pos chosen) {
   buildFileName(c, chosen);
   loadTextFile(c, c.s.pos(Field::pathBuffer));
   doc.setCursor(cursor);
+  // Merged at the start of a line, the file's first spaces, or a first word
+  // short enough, go up to the end of the line above.
+  int line = c.s.word(Field::currentLine);
+  relayoutToEnd(c, line > 0 ? line - 1 : 0);
   relocateCursor(c);
 }
 

@@ -135,6 +135,31 @@ TEST_F(FileCommands, AMergeKeepsTheNameOfTheDocumentOpenBefore) {
   EXPECT_TRUE(shows(r->row(4), "A:LETTRE")) << "the save offers the name from before the merge";
 }
 
+// A file merged at the start of a wrapped line: what of it fits goes up
+// to the line above, as if it had been typed there.
+TEST_F(FileCommands, AMergeAtALineStartLetsTheLineAboveTakeWhatFits) {
+  const std::string first(60, 'x'), second(30, 'y');
+  const struct {
+    const char* what;
+    std::string merged, row2, row3;
+  } cases[] = {
+      {"spaces first", "     ab", first + "      ", "ab" + second},
+      {"a short word", "ab ", first + " ab ", second},
+      {"a word too long", std::string(25, 'z'), first + " ", std::string(25, 'z') + second},
+  };
+  for (const auto& k : cases) {
+    auto r = run(kLoad + "{Down}{Enter}{Down}" + kLoad + "{Enter}N", [&](Machine& m) {
+      onDriveA("AJOUT.TXT", k.merged)(m);
+      onDriveA("LETTRE.TXT", first + " " + second)(m);
+    });
+    EXPECT_EQ(r->text(), first + " " + k.merged + second + "\r") << k.what;
+    EXPECT_EQ(r->row(2).substr(3, k.row2.size() + 1), k.row2 + " ") << k.what;
+    EXPECT_EQ(r->row(3).substr(3, k.row3.size() + 1), k.row3 + " ") << k.what;
+    Context& c = r->c();
+    EXPECT_EQ(c.doc().cursor(), c.doc().start() + first.size() + 1) << k.what << ": in front of the merged text";
+  }
+}
+
 TEST_F(FileCommands, NewTextDropsTheTitleButTheSaveOffersThePreviousName) {
   const std::string kNewText = "{F1}{Up}{Enter}";
   auto r = run(kLoad + "{Enter}" + kNewText + kSave, onDriveA("LETTRE.TXT", "texte"));
