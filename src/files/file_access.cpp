@@ -45,7 +45,7 @@ void loadTextFile(Context& c, Pos name) {
     clearMessage(c);
 }
 
-void writeFile(Context& c, Pos name, Pos from, Pos to) {
+bool mayWriteFile(Context& c, Pos name) {
   Dos& dos = c.m.dos;
   DosResult existing = dos.open(name);
   // A file that cannot be read is there all the same: it is asked about too.
@@ -54,9 +54,14 @@ void writeFile(Context& c, Pos name, Pos from, Pos to) {
     clearMessage(c);
     if (confirm(c, Field::askOverwrite, kOverwriteAnswerColumn) != 0) {
       c.s.setWord(Field::messageShown, 1);
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void writeBytes(Context& c, Pos name, Pos from, Pos to) {
+  Dos& dos = c.m.dos;
   DosResult created = dos.create(name);
   if (!created.ok) {
     warn(c, Field::warnDiskProblem);
@@ -67,6 +72,10 @@ void writeFile(Context& c, Pos name, Pos from, Pos to) {
   bool complete = written.ok && written.value == count;
   // An incomplete file never replaces the old one, so one warning is enough.
   if (!dos.close(created.value).ok || !complete) warn(c, Field::warnDiskProblem);
+}
+
+void writeFile(Context& c, Pos name, Pos from, Pos to) {
+  if (mayWriteFile(c, name)) writeBytes(c, name, from, to);
 }
 
 void deleteFile(Context& c, Pos name) {

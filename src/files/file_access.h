@@ -7,8 +7,12 @@
 
 // Inserts the file's bytes, whatever their values, at the cursor.
 void loadTextFile(Context& c, Pos name);
-// Writes the bytes from `from` up to but not including `to`. A refusal to
-// replace the existing file raises messageShown without a warning. The old
-// file stays whole unless every byte was written.
+// Asks before replacing an existing file: true when `name` may be written.
+// A refusal raises messageShown without a warning.
+bool mayWriteFile(Context& c, Pos name);
+// Writes the bytes from `from` up to but not including `to`, asking
+// nothing. The old file stays whole unless every byte was written.
+void writeBytes(Context& c, Pos name, Pos from, Pos to);
+// mayWriteFile, then writeBytes.
 void writeFile(Context& c, Pos name, Pos from, Pos to);
 void deleteFile(Context& c, Pos name);

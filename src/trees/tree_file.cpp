@@ -44,8 +44,13 @@ void saveTreeImage(Context& c, const TreeImage& tree, Field fileName) {
   if (c.s.flag(Field::messageShown)) return;
   buildFileName(c, c.mem.workBuffer);
   nameRoot(c, tree, c.mem.workBuffer);
+  Pos name = c.s.pos(Field::pathBuffer);
+  if (!mayWriteFile(c, name)) return;
+  // The image is in its file form only while it is written, never while a
+  // key is awaited: whatever reads the tree then (a redraw, the recovery
+  // on a host stop) finds its references.
   tree.toOffsets();
-  writeFile(c, c.s.pos(Field::pathBuffer), tree.root(), tree.poolEnd());
+  writeBytes(c, name, tree.root(), tree.poolEnd());
   tree.toReferences();
   if (!c.s.flag(Field::messageShown)) rememberFileName(c, fileName);
 }

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "files/area_loader.h"
 #include "files/file_names.h"
@@ -224,6 +225,41 @@ TEST_F(TreeFileTest, ARefusedOverwriteKeepsTheFileAndTheName) {
   rig.run("PLAN{Enter}o", [&](Context& cx) { saveTreeImage(cx, outline, Field::outlineFileName); });
   ASSERT_TRUE(load(outline, read("PLAN.PLN")));
   EXPECT_EQ(titleOf(outline, outline.root()), "PLAN    ");
+}
+
+// Whatever becomes of a save that meets an existing file (the keys end while
+// the question waits, as on a host stop; a no; a yes on a full disk), the
+// image in memory keeps its references and its bytes, and the old file
+// stays.
+TEST_F(TreeFileTest, ASaveThatStopsAtTheOverwriteQuestionLeavesTheImageAsItWas) {
+  setCurrentExtension(c(), FileKind::outline);
+  const struct {
+    const char* what;
+    const char* keys;
+    std::optional<uint64_t> freeSpace;
+    bool finished;
+  } cases[] = {
+      {"the keys end inside the question", "PLAN{Enter}", {}, false},
+      {"the answer is no", "PLAN{Enter}n", {}, true},
+      {"a yes on a full disk", "PLAN{Enter}o", 0, true},
+      {"a yes with room for a part", "PLAN{Enter}o", 10, true},
+  };
+  for (const auto& k : cases) {
+    write("PLAN.PLN", "old");
+    ASSERT_TRUE(load(outline, file()));
+    std::string image(reinterpret_cast<const char*>(c().d.view(outline.root(), 40)), 40);
+    c().m.dos.freeSpace = k.freeSpace;
+    EXPECT_EQ(rig.run(k.keys, [&](Context& cx) { saveTreeImage(cx, outline, Field::outlineFileName); }), k.finished)
+        << k.what;
+    c().m.dos.freeSpace.reset();
+    EXPECT_EQ(checkTreeImage(outline), "") << k.what;
+    EXPECT_EQ(treeShape(outline, outline.root()), "A,B") << k.what;
+    // The root's title may have taken the name; the node table is as it was.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(c().d.view(outline.root(), 18)), 18), image.substr(0, 18))
+        << k.what;
+    EXPECT_EQ(read("PLAN.PLN"), "old") << k.what;
+    c().s.setWord(Field::messageShown, 0);
+  }
 }
 
 // The shipped help and dictionary load whole and as they are.
