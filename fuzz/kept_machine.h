@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/context.h"
@@ -53,6 +54,9 @@ class KeptMachine {
     writeFile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
   std::string readFile(const std::string& name) const { return drive_.read(name); }
+  // Removes what earlier inputs left on drive A but the files named, so
+  // that every input starts from the same drive (and its listing stays short).
+  void clearDrive(std::initializer_list<std::string_view> kept = {}) const;
   void removeFile(const std::string& name) const {
     std::error_code ec;
     std::filesystem::remove(drive_.path() / name, ec);

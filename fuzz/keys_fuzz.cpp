@@ -1,12 +1,13 @@
 // Any stream of keystrokes (character byte, scan code pairs) through the
-// whole editor, on a machine kept from one stream to the next: the
-// invariants hold whenever a key is read, and nothing is accessed outside
-// the data space.
+// whole editor, on a machine kept from one stream to the next (its drive
+// emptied of what the last stream saved): the invariants hold whenever a
+// key is read, and nothing is accessed outside the data space.
 #include "app/startup.h"
 #include "kept_machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static KeptMachine kept;
+  kept.clearDrive();
   Context c(kept.fresh(), edition102());
   bool started = false;
   kept.keys().set(keystrokesOf(data, size));

@@ -58,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static KeptMachine kept;
   if (size < 2) return 0;
   size_t length = std::min<size_t>(size - 2, size_t(data[0] | data[1] << 8));
+  // Written over in place, they leave the drive's listing as it was.
+  kept.clearDrive({"LEXIQUE.DIC", "SECOURS.AID", "PLAN.PLN"});
   for (const char* name : {"LEXIQUE.DIC", "SECOURS.AID", "PLAN.PLN"}) kept.writeFile(name, data + 2, length);
   std::vector<Keystroke> keys = keystrokesOf(data + 2 + length, size - 2 - length);
   for (uint8_t functionKey : {uint8_t(66), uint8_t(67)}) {  // F8, F9

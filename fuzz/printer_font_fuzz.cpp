@@ -1,4 +1,4 @@
-// Any bytes as a printer font: read over the font area and a line holding
+// Any bytes as a printer font: read over the font area and lines holding
 // every byte value printed with it in special mode, on a machine kept from
 // one input to the next. Nothing is accessed outside the data space and
 // the bands sent are whole bit-image lines.
@@ -10,14 +10,17 @@
 
 namespace {
 
-// The document holding every byte value, then its final carriage return.
+// The document holding every byte value but the carriage return (which
+// ends a printed line), then its final carriage return.
 void placeEveryByte(Context& c) {
   openDocument(c);
   TextBufferRef doc = c.doc();
-  for (int b = 0; b < 256; ++b) c.d.setByte(uint32_t(doc.start() + b), uint8_t(b));
-  c.d.setByte(uint32_t(doc.start() + 256), 13);
-  c.d.setByte(uint32_t(doc.start() + 257), 0);
-  doc.setEnd(Pos(doc.start() + 257));
+  Pos p = doc.start();
+  for (int b = 0; b < 256; ++b)
+    if (b != 13) c.d.setByte(p++, uint8_t(b));
+  c.d.setByte(p, 13);
+  c.d.setByte(p + 1u, 0);
+  doc.setEnd(Pos(p + 1));
 }
 
 }  // namespace

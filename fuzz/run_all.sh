@@ -40,8 +40,8 @@ while getopts t:n:j:b:c:s: option; do
 done
 shift $((OPTIND - 1))
 # The loaders first, then what follows a load, then the whole editor.
-TARGETS=${*:-"settings_fuzz load_file_fuzz tree_fuzz printer_font_fuzz image_fuzz key_script_fuzz printer_render_fuzz
-reglo_text_fuzz glyph_table_fuzz settings_session_fuzz text_session_fuzz tree_edit_fuzz printer_pdf_fuzz
+TARGETS=${*:-"settings_fuzz load_file_fuzz tree_outline_fuzz tree_dictionary_fuzz tree_help_fuzz printer_font_fuzz image_fuzz
+key_script_fuzz printer_render_fuzz reglo_text_fuzz glyph_table_fuzz settings_session_fuzz text_session_fuzz tree_edit_fuzz printer_pdf_fuzz
 outline_fuzz keys_fuzz"}
 
 if [ ! -f "$BUILD/build.ninja" ]; then
@@ -76,7 +76,9 @@ seed settings_fuzz $(find tests/scenarios -name REGLAGE.VAR)
 seed settings_session_fuzz $(find tests/scenarios -name REGLAGE.VAR)
 seed load_file_fuzz $(find tests/scenarios -path '*drives*' -iname '*.TXT')
 seed text_session_fuzz $(find tests/scenarios -path '*drives*' -iname '*.TXT')
-seed tree_fuzz "$DATA"/lexique.dic "$DATA"/secours.aid $(find tests/scenarios -iname '*.PLN' -o -iname '*.DIC')
+for area in outline dictionary help; do
+  seed tree_${area}_fuzz "$DATA"/lexique.dic "$DATA"/secours.aid $(find tests/scenarios -iname '*.PLN' -o -iname '*.DIC')
+done
 seedTree tree_edit_fuzz $(find tests/scenarios -iname '*.PLN')
 seedTree outline_fuzz $(find tests/scenarios -iname '*.PLN')
 seed printer_font_fuzz "$DATA"/*.FON $(find tests/scenarios -iname '*.FON')

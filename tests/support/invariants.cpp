@@ -37,8 +37,13 @@ std::string checkInvariants(const Context& c) {
   // While a tree level covers the main text, the page width is the level
   // window's and the text is laid out again when the level closes.
   bool laidOut = !(start == c.mem.textArea && c.s.textWindow().column() != 0);
+  // The table read through one view: this runs at every key the fuzz
+  // targets hand out.
+  const uint8_t* table = c.d.view(c.lines.at(), 2u * (LineTable::kEndMark + 1));
+  if (table == nullptr) return "line table outside the data space";
+  auto entry = [table](int i) { return Pos(table[2 * i] | table[2 * i + 1] << 8); };
   for (int i = 0; i < 1000; ++i) {
-    Pos here = c.lines.entry(i), next = c.lines.entry(i + 1);
+    Pos here = entry(i), next = entry(i + 1);
     if (next < here) return "entry " + std::to_string(i + 1) + " decreases";
     if (here >= end) {
       if (here != end || next != end) return "entry " + std::to_string(i + 1) + " past the text is not end";
