@@ -1,7 +1,8 @@
 // Any bytes as a printer font: read over the font area and a line holding
 // every byte value printed with it in special mode, on a machine kept from
-// one input to the next. Nothing is accessed outside the data space and
-// the bands sent are whole bit-image lines.
+// one input to the next. Every character's picture is read, though those
+// past the paper's width are dropped; nothing is accessed outside the data
+// space and the bands sent are whole bit-image lines.
 #include "files/area_loader.h"
 #include "kept_machine.h"
 #include "print/graphic_line.h"
@@ -10,14 +11,17 @@
 
 namespace {
 
-// The document holding every byte value, then its final carriage return.
+// The document: one line holding every byte value but the carriage return
+// (which ends it).
 void placeEveryByte(Context& c) {
   openDocument(c);
   TextBufferRef doc = c.doc();
-  for (int b = 0; b < 256; ++b) c.d.setByte(uint32_t(doc.start() + b), uint8_t(b));
-  c.d.setByte(uint32_t(doc.start() + 256), 13);
-  c.d.setByte(uint32_t(doc.start() + 257), 0);
-  doc.setEnd(Pos(doc.start() + 257));
+  Pos p = doc.start();
+  for (int b = 0; b < 256; ++b)
+    if (b != 13) c.d.setByte(p++, uint8_t(b));
+  c.d.setByte(p, 13);
+  c.d.setByte(p + 1u, 0);
+  doc.setEnd(Pos(p + 1));
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readPrinterFont(c, placeName(c, "A:FONTE.FON"));
   setSpecialMode(c, true);
   clearGraphicLine(c);
-  for (Pos p = c.doc().start(); p < c.doc().end(); p = Pos(p + 80)) printLine(c, p, 80);
+  printLine(c, c.doc().start(), uint16_t(c.doc().end() - c.doc().start()));
   setSpecialMode(c, false);
   require(c.d.faults() == 0, "data space faults");
   const std::vector<uint8_t>& out = c.m.printer.bytes;

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Runs every fuzz target for a given time (or number of runs), a few at a
 # time, each on its own corpus folder that is kept from one campaign to the
-# next (seeded, the first time, from the data files the build makes and the
-# test scenarios). As each target ends, its line (runs per second, total
+# next, with the data files the build makes and the test scenarios as seeds
+# (those a kept folder lacks are added at every run). As each target ends, its line (runs per second, total
 # runs, coverage reached, whether it crashed) is added to the summary file;
 # at the end the whole summary is printed, and the script fails when a
 # target crashed.
@@ -40,8 +40,8 @@ while getopts t:n:j:b:c:s: option; do
 done
 shift $((OPTIND - 1))
 # The loaders first, then what follows a load, then the whole editor.
-TARGETS=${*:-"settings_fuzz load_file_fuzz tree_fuzz printer_font_fuzz image_fuzz key_script_fuzz printer_render_fuzz
-reglo_text_fuzz glyph_table_fuzz settings_session_fuzz text_session_fuzz tree_edit_fuzz printer_pdf_fuzz
+TARGETS=${*:-"settings_fuzz load_file_fuzz tree_outline_fuzz tree_dictionary_fuzz tree_help_fuzz printer_font_fuzz image_fuzz
+key_script_fuzz printer_render_fuzz reglo_text_fuzz glyph_table_fuzz settings_session_fuzz text_session_fuzz tree_edit_fuzz printer_pdf_fuzz
 outline_fuzz keys_fuzz"}
 
 if [ ! -f "$BUILD/build.ninja" ]; then
@@ -53,30 +53,35 @@ ninja -C "$BUILD" fuzz_targets printer_fonts images trees >/dev/null
 seed() {
   folder=$CORPUS/$1
   shift
-  [ -d "$folder" ] && return
   mkdir -p "$folder"
-  for f in "$@"; do [ -f "$f" ] && cp "$f" "$folder/$(echo "$f" | tr / _)"; done
+  for f in "$@"; do
+    to=$folder/$(echo "$f" | tr / _)
+    [ -f "$f" ] && [ ! -e "$to" ] && cp "$f" "$to"
+  done
   return 0
 }
 # A tree input is its file's length in two bytes, then the file.
 seedTree() {
   folder=$CORPUS/$1
   shift
-  [ -d "$folder" ] && return
   mkdir -p "$folder"
   for f in "$@"; do
     [ -f "$f" ] || continue
+    [ -f "$folder/$(echo "$f" | tr / _)" ] && continue
     size=$(stat -c %s "$f")
     [ "$size" -lt 65536 ] || continue
     { printf "\\$(printf %03o $((size % 256)))\\$(printf %03o $((size / 256)))"; cat "$f"; } > "$folder/$(echo "$f" | tr / _)"
   done
+  return 0
 }
 DATA=$BUILD/share/almadrin
 seed settings_fuzz $(find tests/scenarios -name REGLAGE.VAR)
 seed settings_session_fuzz $(find tests/scenarios -name REGLAGE.VAR)
 seed load_file_fuzz $(find tests/scenarios -path '*drives*' -iname '*.TXT')
 seed text_session_fuzz $(find tests/scenarios -path '*drives*' -iname '*.TXT')
-seed tree_fuzz "$DATA"/lexique.dic "$DATA"/secours.aid $(find tests/scenarios -iname '*.PLN' -o -iname '*.DIC')
+for area in outline dictionary help; do
+  seed tree_${area}_fuzz "$DATA"/lexique.dic "$DATA"/secours.aid $(find tests/scenarios -iname '*.PLN' -o -iname '*.DIC')
+done
 seedTree tree_edit_fuzz $(find tests/scenarios -iname '*.PLN')
 seedTree outline_fuzz $(find tests/scenarios -iname '*.PLN')
 seed printer_font_fuzz "$DATA"/*.FON $(find tests/scenarios -iname '*.FON')

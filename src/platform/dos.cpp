@@ -40,17 +40,6 @@ int openRegular(const fs::path& path, bool followLinks) {
   return fd;
 }
 
-// A symbolic link whose target leaves the folder (or does not exist).
-bool linkLeaves(const fs::path& entry, const fs::path& folder) {
-  std::error_code ec;
-  if (!fs::is_symlink(entry, ec)) return false;
-  fs::path real = fs::canonical(entry, ec);
-  if (ec) return true;
-  fs::path root = fs::canonical(folder, ec);
-  auto [r, f] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-  return ec || r != root.end() || f == real.end();
-}
-
 mode_t newFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -78,6 +67,16 @@ struct Dos::Resolved {
   Device device;
   uint8_t printerNumber;
 };
+
+bool linkLeavesFolder(const fs::path& entry, const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_symlink(entry, ec)) return false;
+  fs::path real = fs::canonical(entry, ec);
+  if (ec) return true;
+  fs::path root = fs::canonical(folder, ec);
+  auto [r, f] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return ec || r != root.end() || f == real.end();
+}
 
 Dos::Dos(DataSpace& data, PrinterPort& printer) : data_(data), printer_(printer) { drives_[0] = fs::current_path(); }
 
@@ -210,7 +209,7 @@ bool Dos::deniedOnDrive(const Resolved& r) const {
 DosResult Dos::createFile(const Resolved& r) {
   const fs::path& folder = *drives_[r.drive];
   fs::path target = hostFile(folder, r.name.text());
-  if (!followLinks_ && linkLeaves(target, folder)) return {false, dos_error::accessDenied};
+  if (!followLinks_ && linkLeavesFolder(target, folder)) return {false, dos_error::accessDenied};
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
   // A read-only file is not replaced, as DOS refuses to truncate it.
@@ -408,7 +407,7 @@ DosResult Dos::findFirst(Pos pattern) {
   for (const HostEntry& entry : listings_.entries(folder)) {
     auto name = splitName(entry.dosName, false);
     if (name && matches(r->name, *name) && fs::is_regular_file(entry.path, ec) &&
-        (followLinks_ || !linkLeaves(entry.path, folder)))
+        (followLinks_ || !linkLeavesFolder(entry.path, folder)))
       found_.push_back(entry);
   }
   return findNext();

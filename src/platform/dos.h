@@ -70,6 +70,10 @@ struct CriticalError {
 enum class CriticalAnswer : uint8_t { ignore = 0, retry = 1, abort = 2, fail = 3 };
 using CriticalErrorHandler = std::function<CriticalAnswer(const CriticalError&)>;
 
+// Whether `entry` is a symbolic link whose target leaves `folder` (or does
+// not exist): unless links are followed, no drive lists or opens it.
+bool linkLeavesFolder(const std::filesystem::path& entry, const std::filesystem::path& folder);
+
 class Dos {
  public:
   static constexpr int kDrives = 6;  // A to F
@@ -94,6 +98,7 @@ class Dos {
   // drive's folder; by default such a link is not listed and cannot be
   // opened (the programs' own files in the data folders always may be).
   void setFollowLinks(bool follow) { followLinks_ = follow; }
+  bool followsLinks() const { return followLinks_; }
   // Interrupt 24h. An empty handler restores the default answer, "fail".
   void setCriticalErrorHandler(CriticalErrorHandler handler) { criticalErrorHandler_ = std::move(handler); }
 

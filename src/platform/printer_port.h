@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class PrinterPort {
@@ -39,6 +40,26 @@ class PrinterPort {
     }
     if (function == initialise) ++initialisations;
     return st;
+  }
+
+  // Prints the bytes one call each, until one is refused: 0, or the status
+  // that refused it. While nothing can refuse (no status forced, no paper
+  // counted, the destination usable) they go in at once.
+  uint8_t printEach(std::span<const uint8_t> data, uint16_t printer) {
+    if (data.empty()) return 0;
+    if (forcedStatus || paperLeft) {
+      for (uint8_t b : data)
+        if (uint8_t st = call(print, b, printer); st & kNotReady) return st;
+      return 0;
+    }
+    if (printer == 0 && !destinationUsable()) return kTimedOut;  // the first byte's answer
+    std::vector<uint8_t>& to = printer == 0 ? bytes : otherBytes;
+    to.insert(to.end(), data.begin(), data.end());
+    if (printer == 0) {
+      job_.insert(job_.end(), data.begin(), data.end());
+      if (nowMs) lastByteMs_ = nowMs();
+    }
+    return 0;
   }
 
   // A print command ended: its bytes go to the host as one job.

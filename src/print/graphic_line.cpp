@@ -16,6 +16,15 @@ void putDots(Context& c, uint16_t cell, uint16_t row, uint8_t dots) {
   if (cell < kCells) c.d.setByte(c.mem.graphicLine + kCells * row + cell, dots);
 }
 
+// Whether a picture of `size` bytes at `picture`, `width` cells from `cell`,
+// lies wholly past the line's end: reading it then changes nothing (it is
+// inside the data space, so no read faults either).
+bool droppedWhole(uint16_t cell, uint16_t width, Pos picture, uint32_t size) {
+  for (uint16_t k = 0; k < width; ++k)
+    if (uint16_t(cell + k) < kCells) return false;
+  return uint32_t(picture) + size <= DataSpace::kSize;
+}
+
 }  // namespace
 
 bool specialMode(const Context& c) { return c.d.byte(c.mem.printState + print_var::specialMode) != 0; }
@@ -32,15 +41,17 @@ void addCharPicture(Context& c, uint8_t ch) {
   Pos pictures = Pos(c.s.word(Field::fontArea) + printer_font::headerSize);
   if (doubleSizeFont(c)) {
     Pos picture = Pos(pictures + 32u * ch);
+    c.s.setWord(Field::fontCursor, uint16_t(cell + 2));
+    if (droppedWhole(cell, 2, picture, 32)) return;
     for (uint16_t r = 0; r < 16; ++r) {
       putDots(c, uint16_t(cell + 1), r, c.d.byte(picture + 2u * r));
       putDots(c, cell, r, c.d.byte(picture + 2u * r + 1));
     }
-    c.s.setWord(Field::fontCursor, uint16_t(cell + 2));
   } else {
     Pos picture = Pos(pictures + 8u * ch);
-    for (uint16_t r = 0; r < 8; ++r) putDots(c, cell, r, c.d.byte(picture + r));
     c.s.setWord(Field::fontCursor, uint16_t(cell + 1));
+    if (droppedWhole(cell, 1, picture, 8)) return;
+    for (uint16_t r = 0; r < 8; ++r) putDots(c, cell, r, c.d.byte(picture + r));
   }
 }
 

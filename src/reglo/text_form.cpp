@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "convert/cp437.h"
@@ -43,9 +44,14 @@ std::string quoted(const uint8_t* bytes, size_t n) {
 // has no byte.
 std::string encode(std::string_view text, Bytes& out) {
   bool valid = true;
-  for (char32_t u : decodeUtf8(std::string(text), &valid)) {
-    auto b = unicodeToCp437(u);
-    if (!b) return "'" + utf8(u) + "' has no code page 437 form";
+  for (size_t i = 0; i < text.size();) {
+    std::optional<char32_t> u = nextUtf8(text, i);
+    if (!u) {
+      valid = false;
+      continue;
+    }
+    auto b = unicodeToCp437(*u);
+    if (!b) return "'" + utf8(*u) + "' has no code page 437 form";
     out.push_back(*b);
   }
   return valid ? "" : "the text is not valid UTF-8";
@@ -248,7 +254,7 @@ std::string showRecord(const Settings& r) {
 std::string applyAssignment(Settings& r, std::string_view assignment) {
   size_t eq = assignment.find('=');
   if (eq == std::string_view::npos) return "'" + std::string(assignment) + "' is not NAME=VALUE";
-  std::string name(trim(assignment.substr(0, eq)));
+  std::string_view name = trim(assignment.substr(0, eq));
   std::string_view value = assignment.substr(eq + 1);
   const SettingEntry* e = findEntry(name);
   if (!e || !r.has(e->field)) {
@@ -258,11 +264,10 @@ std::string applyAssignment(Settings& r, std::string_view assignment) {
       size_t dot = full.find('.');
       if (dot != std::string_view::npos && full.substr(dot + 1) == name) hint = std::string("; did you mean ") + other.name + "?";
     }
-    return "no field named '" + name + "'" + (hint.empty() ? " (reglo --show lists them)" : hint);
+    return "no field named '" + std::string(name) + "'" + (hint.empty() ? " (reglo --show lists them)" : hint);
   }
-  // Each setter checks its own value; a refusal puts the field's bytes back.
-  std::vector<uint8_t> before(r.data().view(r.pos(e->field), r.size(e->field)),
-                              r.data().view(r.pos(e->field), r.size(e->field)) + r.size(e->field));
+  // Each setter checks the whole value before it writes: a refusal leaves
+  // the field as it was.
   std::string err;
   switch (e->kind) {
     case EntryKind::text: err = setText(r, *e, value); break;
@@ -271,8 +276,7 @@ std::string applyAssignment(Settings& r, std::string_view assignment) {
     default: err = setNumber(r, *e, value); break;
   }
   if (err.empty()) return "";
-  for (size_t i = 0; i < before.size(); ++i) r.data().setByte(r.pos(e->field) + uint32_t(i), before[i]);
-  return name + ": " + err;
+  return std::string(name) + ": " + err;
 }
 
 std::string recordProblem(const Settings& r) {

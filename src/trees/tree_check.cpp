@@ -72,7 +72,7 @@ bool checkTexts(const Image& im) {
 // runs are shared, whole and alike.
 void checkRuns(const Image& im, bool sharedRuns) {
   std::array<int16_t, kMaxRecords> owner;
-  owner.fill(-1);
+  std::fill_n(owner.begin(), im.records(), int16_t(-1));
   for (int i = 0; i < im.records(); ++i) {
     TreeNodeRef n = im.record(i);
     uint32_t children = n.children(), count = n.count();
@@ -98,7 +98,8 @@ void cutCycles(const Image& im) {
   struct Step {
     uint16_t record, next;
   };
-  std::array<uint8_t, kMaxRecords> state{};
+  std::array<uint8_t, kMaxRecords> state;
+  std::fill_n(state.begin(), im.records(), uint8_t(unseen));
   std::array<Step, kMaxRecords> path;
   for (int s = 0; s < im.records(); ++s) {
     if (state[s] != unseen) continue;

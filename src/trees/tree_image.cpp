@@ -27,18 +27,18 @@ void TreeImage::setPoolEnd(Pos p) const {
 }
 
 void TreeImage::shiftTexts(Pos from, int delta) const {
-  for (uint32_t r = root(); r < poolStart(); r += kNodeSize) {
+  for (uint32_t r = root(), end = poolStart(); r < end; r += kNodeSize) {
     TreeNodeRef n = node(Pos(r));
-    if (n.text() != 0 && n.text() >= from) n.setText(Pos(n.text() + delta));
+    if (Pos text = n.text(); text != 0 && text >= from) n.setText(Pos(text + delta));
   }
 }
 
 namespace {
 void addToReferences(const TreeImage& tree, int delta) {
-  for (uint32_t r = tree.root(); r < tree.poolStart(); r += kNodeSize) {
+  for (uint32_t r = tree.root(), end = tree.poolStart(); r < end; r += kNodeSize) {
     TreeNodeRef n = tree.node(Pos(r));
-    if (n.text() != 0) n.setText(Pos(n.text() + delta));
-    if (n.children() != 0) n.setChildren(Pos(n.children() + delta));
+    if (Pos text = n.text()) n.setText(Pos(text + delta));
+    if (Pos children = n.children()) n.setChildren(Pos(children + delta));
   }
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #include "support/tree_invariants.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <compare>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -16,8 +16,9 @@ bool cycleFrom(const TreeImage& tree, Pos r, std::vector<uint8_t>& colour) {
   auto of = [&](Pos p) -> uint8_t& { return colour[(p - tree.root()) / kNodeSize]; };
   of(r) = 1;
   TreeNodeRef n = tree.node(r);
-  for (uint16_t k = 0; k < n.count(); ++k) {
-    Pos child = Pos(n.children() + kNodeSize * k);
+  Pos children = n.children();
+  for (uint16_t k = 0, count = n.count(); k < count; ++k) {
+    Pos child = Pos(children + kNodeSize * k);
     if (of(child) == 1 || (of(child) == 0 && cycleFrom(tree, child, colour))) return true;
   }
   of(r) = 2;
@@ -33,8 +34,18 @@ std::string checkTreeImage(const TreeImage& tree) {
   uint32_t end = endKept ? tree.poolEnd() : tree.areaEnd();
   if (pool < root + kNodeSize || (pool - root) % kNodeSize != 0 || pool > end) return "poolStart out of place";
   if (end >= tree.areaEnd() && endKept) return "poolEnd at or past the area's end";
-  std::map<Pos, uint32_t> texts;  // start -> end
-  std::map<Pos, std::set<std::pair<Pos, uint16_t>>> runs;
+  struct Text {
+    Pos start;
+    uint32_t end;
+    auto operator<=>(const Text&) const = default;
+  };
+  struct Run {
+    Pos first;
+    uint16_t count;
+    auto operator<=>(const Run&) const = default;
+  };
+  std::vector<Text> texts;
+  std::vector<Run> runs;
   for (Pos r = root; r < pool; r = Pos(r + kNodeSize)) {
     TreeNodeRef n = tree.node(r);
     if (Pos t = n.text()) {
@@ -44,39 +55,50 @@ std::string checkTreeImage(const TreeImage& tree) {
         if (p >= end) return at(r, "text without its two NULs");
         if (d.byte(p) == 0) ++nuls;
       }
-      texts[t] = p;
+      texts.push_back({t, p});
     }
     // A run of no records may keep its place: removing a parent's last
     // child leaves it for the editor to clear.
-    if (n.count() == 0) continue;
-    if (n.children() == 0) return at(r, "a count without a run");
-    if (n.children() < root + kNodeSize || (n.children() - root) % kNodeSize != 0 ||
-        n.children() + uint32_t(kNodeSize) * n.count() > pool)
+    uint16_t count = n.count();
+    if (count == 0) continue;
+    Pos children = n.children();
+    if (children == 0) return at(r, "a count without a run");
+    if (children < root + kNodeSize || (children - root) % kNodeSize != 0 || children + uint32_t(kNodeSize) * count > pool)
       return at(r, "run outside the node table");
-    runs[n.children()].insert({r, n.count()});
+    runs.push_back({children, count});
   }
+  // Records sharing a text list it once.
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
   uint32_t covered = 0;
   for (auto [t, e] : texts) {
     if (t < covered) return "texts overlap at " + std::to_string(t);
     covered = e;
   }
+  // The runs by their first record, each with the records that list it.
+  std::sort(runs.begin(), runs.end());
   uint32_t runsCovered = 0;
-  for (const auto& [first, parents] : runs) {
+  for (size_t k = 0; k < runs.size();) {
+    size_t next = k + 1;
+    while (next < runs.size() && runs[next].first == runs[k].first) ++next;
+    Pos first = runs[k].first;
     if (first < runsCovered) return "runs overlap at " + std::to_string(first);
-    std::set<uint16_t> counts;
-    for (auto [parent, count] : parents) counts.insert(count);
-    if (counts.size() > 1) return "one run with two counts at " + std::to_string(first);
-    if (parents.size() > 1 && !tree.area().sharedRuns) return "a run with two parents at " + std::to_string(first);
-    runsCovered = first + uint32_t(kNodeSize) * *counts.begin();
+    if (runs[next - 1].count != runs[k].count) return "one run with two counts at " + std::to_string(first);
+    if (next - k > 1 && !tree.area().sharedRuns) return "a run with two parents at " + std::to_string(first);
+    runsCovered = first + uint32_t(kNodeSize) * runs[k].count;
+    k = next;
   }
   std::vector<uint8_t> colour((pool - root) / kNodeSize);
   for (Pos r = root; r < pool; r = Pos(r + kNodeSize))
     if (colour[(r - root) / kNodeSize] == 0 && cycleFrom(tree, r, colour)) return at(r, "on a cycle");
   if (endKept) {
-    const uint8_t* free = d.view(end, tree.areaEnd() - end);
-    const uint8_t* freeEnd = free + (tree.areaEnd() - end);
-    if (const uint8_t* p = std::find_if(free, freeEnd, [](uint8_t b) { return b != 0; }); p != freeEnd)
+    // All zero: the first byte is, and each byte equals the next.
+    size_t size = tree.areaEnd() - end;
+    const uint8_t* free = d.view(end, uint32_t(size));
+    if (free[0] != 0 || std::memcmp(free, free + 1, size - 1) != 0) {
+      const uint8_t* p = std::find_if(free, free + size, [](uint8_t b) { return b != 0; });
       return "free space not zero at " + std::to_string(end + (p - free));
+    }
   }
   return {};
 }

@@ -2,6 +2,9 @@
 // 8 rows of 80 cells, and the plain bytes, on the virtual printer.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "screen/printer_port.h"
 #include "support/test_machine.h"
 
@@ -43,6 +46,15 @@ TEST(PrintBand, ColumnsAreTheCellsRowsTransposed) {
        {{0, 3, 0x80}, {1, 3, 0x40}, {2, 3, 0x20}, {7, 3, 0x01}},
        3,
        {0x80, 0x40, 0x20, 0, 0, 0, 0, 0x01}},
+      {"a full top row", {{0, 12, 0xFF}}, 12, {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}},
+      {"the left-hand dot of every row",
+       {{0, 5, 0x80}, {1, 5, 0x80}, {2, 5, 0x80}, {3, 5, 0x80}, {4, 5, 0x80}, {5, 5, 0x80}, {6, 5, 0x80}, {7, 5, 0x80}},
+       5,
+       {0xFF, 0, 0, 0, 0, 0, 0, 0}},
+      {"scattered dots",
+       {{0, 60, 0xC0}, {1, 60, 0x01}, {2, 60, 0x10}, {4, 60, 0x81}, {6, 60, 0x02}, {7, 60, 0x80}},
+       60,
+       {0x89, 0x80, 0, 0x20, 0, 0, 0x02, 0x48}},
   };
   for (const auto& tc : cases) {
     Band band;
@@ -191,6 +203,76 @@ TEST(PrinterJobs, AnUnusableDestinationTimesThePrinterOut) {
   EXPECT_EQ(asked, askedBefore);  // a usable destination is asked once a job
   w.port.endJob();
   EXPECT_EQ(w.jobs, (std::vector<std::string>{"abc"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A port in a given state, its destination counting how often it is asked.
+struct PortCase {
+  const char* name;
+  uint16_t printer;
+  std::optional<uint8_t> forcedStatus;
+  std::optional<uint32_t> paperLeft;
+  bool usable;
+  bool initialised;  // the destination already asked for this job
+  std::string data;
+};
+
+struct CountedPort {
+  explicit CountedPort(const PortCase& pc) : usable(pc.usable) {
+    port.forcedStatus = pc.forcedStatus;
+    port.paperLeft = pc.paperLeft;
+    port.destinationReady = [this] {
+      ++asked;
+      return usable;
+    };
+    port.nowMs = [this] { return ++now; };
+    port.onJob = [this](const std::vector<uint8_t>& job) { jobs.emplace_back(job.begin(), job.end()); };
+    if (pc.initialised) port.call(PrinterPort::initialise, 0, pc.printer);
+  }
+  PrinterPort port;
+  bool usable;
+  int asked = 0;
+  uint64_t now = 0;
+  std::vector<std::string> jobs;
+};
+
+TEST(PrinterPortPrintEach, GivesWhatACallPerByteGives) {
+  const PortCase cases[] = {
+      {"ready", 0, {}, {}, true, true, "abc"},
+      {"ready, the destination not asked yet", 0, {}, {}, true, false, "abc"},
+      {"nothing to print", 0, {}, {}, false, false, ""},
+      {"the destination unusable", 0, {}, {}, false, true, "abc"},
+      {"another printer, the destination unusable", 1, {}, {}, false, false, "abc"},
+      {"a forced status that prints", 0, PrinterPort::kReady, {}, true, true, "abc"},
+      {"a forced status that refuses", 0, 0x20, {}, true, true, "abc"},
+      {"the paper ends midway", 0, {}, 2, true, true, "abcde"},
+      {"the paper ends at the last byte", 0, {}, 3, true, true, "abc"},
+      {"no paper left", 0, {}, 0, true, true, "abc"},
+      {"another printer, the paper ends midway", 2, {}, 1, true, true, "abc"},
+  };
+  for (const PortCase& pc : cases) {
+    CountedPort each(pc), calls(pc);
+    const Bytes data(pc.data.begin(), pc.data.end());
+    uint8_t eachStatus = each.port.printEach(data, pc.printer);
+    uint8_t callStatus = 0;
+    for (uint8_t b : data)
+      if (uint8_t st = calls.port.call(PrinterPort::print, b, pc.printer); st & PrinterPort::kNotReady) {
+        callStatus = st;
+        break;
+      }
+    EXPECT_EQ(eachStatus, callStatus) << pc.name;
+    EXPECT_EQ(each.port.bytes, calls.port.bytes) << pc.name;
+    EXPECT_EQ(each.port.otherBytes, calls.port.otherBytes) << pc.name;
+    EXPECT_EQ(each.port.paperLeft, calls.port.paperLeft) << pc.name;
+    EXPECT_EQ(each.asked, calls.asked) << pc.name;
+    EXPECT_EQ(each.port.idleCloseInMs() >= 0, calls.port.idleCloseInMs() >= 0) << pc.name;
+    each.port.endJob();
+    calls.port.endJob();
+    EXPECT_EQ(each.jobs, calls.jobs) << pc.name;
+  }
 }
 
 }  // namespace

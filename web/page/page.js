@@ -240,6 +240,59 @@ document.getElementById("download-all").addEventListener("click", () => {
   download("lecteur-a.zip", page.driveZip(), "application/zip");
 });
 
+// ---- Leaving the page ------------------------------------------------------
+// A tab closed or reloaded while a program runs keeps the program's text, as
+// a closed window does. The page may be gone before the drive reaches the
+// browser's storage, so the text waits in localStorage, written at once,
+// and the next start puts it on drive A in a new RECUP file.
+const KEPT = "almadrin.kept";
+
+function keptTexts() {
+  try { return JSON.parse(localStorage.getItem(KEPT)) || []; } catch (err) { return []; }
+}
+
+function bytesToLatin1(bytes) {
+  let text = "";
+  for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+  return text;
+}
+
+function keepText() {
+  if (!page.running) return;
+  const size = engine._malloc(4);
+  // Called directly: ccall, seeing the program asleep, would wait for it.
+  const at = engine._almadrin_main_text(size);
+  const bytes = HEAPU8.slice(at, at + HEAP32[size >> 2]);
+  engine._free(size);
+  if (!at) return;
+  try {
+    localStorage.setItem(KEPT, JSON.stringify([...keptTexts(), btoa(bytesToLatin1(bytes))]));
+  } catch (err) {
+    console.error("the text could not be kept: " + err);
+  }
+}
+window.addEventListener("pagehide", keepText);
+
+// The texts kept when the page last went away, each in a new RECUP file on
+// drive A; gives their names.
+async function restoreKeptTexts() {
+  const names = [];
+  for (const text of keptTexts()) {
+    const bytes = Uint8Array.from(atob(text), (ch) => ch.charCodeAt(0));
+    const at = engine._malloc(bytes.length + 1), out = engine._malloc(13);
+    HEAPU8.set(bytes, at);
+    // Asynchronous: the file's sync waits for the browser's storage.
+    await engine.ccall("almadrin_keep_text", null, ["number", "number", "number"], [at, bytes.length, out], { async: true });
+    const name = UTF8ToString(out);
+    engine._free(at);
+    engine._free(out);
+    if (!name) throw new Error("un texte gardé n'a pas pu être écrit sur le lecteur A");
+    names.push(name);
+  }
+  localStorage.removeItem(KEPT);
+  return names;
+}
+
 // ---- The printer -----------------------------------------------------------
 function print(bytes, pdf, pages) {
   const number = page.printouts.length + 1;
@@ -309,9 +362,11 @@ async function prepare() {
   FS.mkdir(DATA);
   await Promise.all([syncDrive(true), loadData()]);
   FS.chdir(DRIVE);
+  const kept = await restoreKeptTexts();
   showDrive();
   page.state = "ready";
-  status("Choisissez un programme.");
+  status(kept.length ? `Le texte non enregistré est gardé sur le lecteur A : ${kept.join(", ")}. Choisissez un programme.`
+                     : "Choisissez un programme.");
   const asked = new URLSearchParams(location.search).get("program");
   if (PROGRAMS.includes(asked)) run(asked);
 }

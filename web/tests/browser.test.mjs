@@ -132,13 +132,50 @@ test("a saved text survives a reload and loads again", async () => {
     headlessRun(PROGRAMS, "editeur", SAVE, folder);
     assert.deepEqual(Buffer.from(saved), fs.readFileSync(path.join(folder, "LETTRE.TXT")));
 
+    // The page goes away with the text still shown: it is kept as well.
     await page.reload();
     await idle(page);
-    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["LETTRE.TXT"]);
+    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort()), ["LETTRE.TXT", "RECUP.TXT"]);
+    const kept = await page.evaluate(() => Array.from(FS.readFile("/drive_a/RECUP.TXT")));
+    fs.writeFileSync(path.join(folder, "RECUP.TXT"), Buffer.from(kept));
     await typeScript(page, LOAD);
     const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, folder);
     const difference = await screenDifference(page, shot);
     assert.equal(difference.differing, 0, JSON.stringify(difference));
+  } finally {
+    await context.close();
+  }
+});
+
+// A tab reloaded or closed while the text is not saved: the next start has
+// it in a new RECUP file on drive A, as a closed window keeps it.
+test("a text not saved when the page goes away is kept on drive A", async () => {
+  const context = await browser.createBrowserContext();
+  const driveFiles = (p) => p.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort());
+  const readFile = (p, name) => p.evaluate((n) => Array.from(FS.readFile("/drive_a/" + n)), name);
+  try {
+    let page = await openPage(context, `${server.url}?program=editeur`);
+    await typeScript(page, "Pas encore gardé{Enter}ni là");
+    await page.reload();
+    await idle(page);
+    assert.deepEqual(await driveFiles(page), ["RECUP.TXT"]);
+    // é and à in code page 437, the lines ended by carriage returns.
+    const expected = Buffer.concat([Buffer.from("Pas encore gard"), Buffer.from([0x82, 13]), Buffer.from("ni l"), Buffer.from([0x85])]);
+    assert.deepEqual(Buffer.from(await readFile(page, "RECUP.TXT")), expected);
+
+    // A second text, the tab closed this time: a new name, the first kept.
+    await typeScript(page, "Autre");
+    await page.close();
+    page = await openPage(context, server.url);
+    assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);
+    assert.equal(Buffer.from(await readFile(page, "RECUP1.TXT")).toString(), "Autre");
+    assert.match(await page.$eval("#status", (e) => e.textContent), /RECUP1\.TXT/);
+
+    // Nothing running, nothing kept.
+    await page.reload();
+    await idle(page);
+    assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);
+    assert.deepEqual(page.errors, []);
   } finally {
     await context.close();
   }

@@ -55,6 +55,14 @@ std::optional<std::string> textBase(const std::optional<std::string>& name, bool
 
 fs::path folderOfFile(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
+// A link out of its folder, which its drive would neither list nor open.
+bool refusedLink(const fs::path& file, const fs::path& folder, bool followLinks, const std::string& shown,
+                 std::string& error) {
+  if (followLinks || !linkLeavesFolder(file, folder)) return false;
+  error = shown + " is a link to a file outside its folder: only --follow-links opens it";
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> documentDosName(HostOptions& options, std::string& error) {
@@ -66,6 +74,7 @@ std::optional<std::string> documentDosName(HostOptions& options, std::string& er
     error = shown + ": there is no folder " + folder.string();
     return std::nullopt;
   }
+  if (refusedLink(file, folder, options.followLinks, shown, error)) return std::nullopt;
   auto base = textBase(shownName(folder, file.filename().string(), true), false);
   if (!base) {
     error = shown + " is no text file name: a new file is named NAME or NAME.TXT, with 1 to 8 letters, digits or signs";
@@ -93,6 +102,7 @@ std::optional<std::string> droppedDosName(Dos& dos, const fs::path& file, std::s
     return std::nullopt;
   }
   fs::path folder = folderOfFile(file);
+  if (refusedLink(file, folder, dos.followsLinks(), shown, error)) return std::nullopt;
   auto base = textBase(shownName(folder, file.filename().string(), false), true);
   if (!base) {
     error = shown + " is no text: only NAME.TXT files load";

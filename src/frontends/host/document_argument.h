@@ -14,14 +14,15 @@
 // The folder of FILE is the drive whose folder it is (A, the working
 // directory, unless --drive gives another); a folder that is no drive
 // becomes the first free one from B, added to options.drives. Nothing, with
-// error set, when the name is no DOS text name, the folder does not exist or
-// no drive is free. The file itself may be missing: the document is then
-// new, with that name.
+// error set, when the name is no DOS text name, the folder does not exist,
+// no drive is free, or the file is a link out of its folder that the drive
+// would not open (links not followed). The file itself may be missing: the
+// document is then new, with that name.
 std::optional<std::string> documentDosName(HostOptions& options, std::string& error);
 
 // The same for a file dropped while the program runs: its folder is one of
 // the machine's drives or becomes the first free one from B for the rest of
 // the run. Nothing, with error set, for a file that is not there, is no
-// file, or does not show as NAME.TXT (a long host name shows as its short
-// name, such as LETTRE~1.TXT).
+// file, is such a link, or does not show as NAME.TXT (a long host name
+// shows as its short name, such as LETTRE~1.TXT).
 std::optional<std::string> droppedDosName(Dos& dos, const std::filesystem::path& file, std::string& error);

@@ -12,6 +12,7 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
+#include "frontends/host/printable_text.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/host_waits.h"
 #include "frontends/host/sharp_bilinear.h"
@@ -214,7 +215,7 @@ void SdlFrontEnd::takeEvents() {
 void SdlFrontEnd::takeDrop(const char* file) {
   auto tell = [this](const std::string& line) { notice(view_.name + ": " + line); };
   if (dropHostFile(*machine_, file, tell) && !waitsForDrop_)
-    tell(std::string("'") + file + "' loads once the text's editing screen is back");
+    tell("'" + printableText(file) + "' loads once the text's editing screen is back");
 }
 
 // The window stays live through the pause; keys typed meanwhile wait.

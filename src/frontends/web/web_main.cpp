@@ -1,5 +1,6 @@
 // The browser edition's entry points, called by the page: run one of the
-// three programs until it ends, and map a host file name onto drive A.
+// three programs until it ends, map a host file name onto drive A, and
+// keep the running program's text when the tab goes away.
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -10,6 +11,7 @@
 
 #include "app/startup.h"
 #include "frontends/host/document_title.h"
+#include "frontends/host/recovery.h"
 #include "frontends/host/run_host.h"
 #include "frontends/web/web_front_end.h"
 #include "platform/rom_font.h"
@@ -19,6 +21,10 @@ namespace {
 
 constexpr const char* kDriveA = "/drive_a";
 constexpr const char* kDataDirectory = "/data";
+
+// The program running, for the page's calls while it waits for a key.
+Machine* runningMachine = nullptr;
+const Edition* runningEdition = nullptr;
 
 const Program* programNamed(const std::string& name) {
   static const Program kPrograms[] = {{edition102(), [](Context& c) { startEditor(c); }},
@@ -49,12 +55,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int almadrin_run(const char* name) {
   machine->dos.setDataDirectories({data / program->edition.programName, data});
   frontEnd.attach(*machine, {program->edition.programName, documentTitle(*machine, program->edition), kRomFont, nullptr});
   HostExit exit{ExitReason::programExit, 0};
+  runningMachine = machine.get();
+  runningEdition = &program->edition;
   try {
     Context context(*machine, program->edition);
     program->start(context);
   } catch (const HostExit& e) {
     exit = e;
   }
+  runningMachine = nullptr;
   frontEnd.finish(*machine, exit);
   return exit.code;
 }
@@ -78,5 +87,35 @@ extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_drive_name(const char* hostName, c
     return s;
   };
   if (upper(name) != upper(hostName) || name.size() > 12) return;
+  std::memcpy(out, name.c_str(), name.size() + 1);
+}
+
+// The running program's main text, as a closed window would keep it: its
+// bytes, their count in *size; nullptr when no program runs or its text is
+// empty. Valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_main_text(int* size) {
+  static std::string text;
+  *size = 0;
+  if (!runningMachine) return nullptr;
+  auto kept = mainText(*runningMachine, *runningEdition);
+  if (!kept) return nullptr;
+  text = std::move(*kept);
+  *size = int(text.size());
+  return text.data();
+}
+
+// Keeps a text in a new RECUP file on drive A, never over another file,
+// and waits until the file is in the browser's storage; writes the file's
+// name to out (13 bytes), empty when it could not.
+extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_keep_text(const char* bytes, int size, char* out) {
+  out[0] = 0;
+  DataSpace data;
+  PrinterPort printer;
+  Dos dos(data, printer);
+  dos.mapDrive('A', kDriveA);
+  std::string error;
+  auto path = writeRecoveryFile(dos, std::string(bytes, size_t(size)), error);
+  if (!path) return;
+  std::string name = path->filename().string();
   std::memcpy(out, name.c_str(), name.size() + 1);
 }
