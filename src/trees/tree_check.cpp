@@ -125,6 +125,31 @@ void cutCycles(const Image& im) {
   }
 }
 
+// Records out of the root's reach mean nothing, yet one could share a run
+// that the editor changes through its one parent in reach, and keep a stale
+// count: they are emptied.
+void clearOutOfReach(const Image& im) {
+  std::array<bool, kMaxRecords> reached{};
+  std::array<uint16_t, kMaxRecords> waiting;
+  int n = 0;
+  reached[0] = true;
+  waiting[n++] = 0;
+  while (n > 0) {
+    TreeNodeRef r = im.record(waiting[--n]);
+    int first = r.children() / kNodeSize;
+    for (int k = first; k < first + r.count(); ++k)
+      if (!reached[k]) {
+        reached[k] = true;
+        waiting[n++] = uint16_t(k);
+      }
+  }
+  for (int i = 1; i < im.records(); ++i)
+    if (!reached[i]) {
+      im.record(i).setText(0);
+      cutRun(im.record(i));
+    }
+}
+
 }  // namespace
 
 bool repairTreeImage(const TreeImage& tree, uint16_t bytes) {
@@ -137,5 +162,6 @@ bool repairTreeImage(const TreeImage& tree, uint16_t bytes) {
   if (!checkTexts(im)) return false;
   checkRuns(im, tree.area().sharedRuns);
   cutCycles(im);
+  clearOutOfReach(im);
   return true;
 }

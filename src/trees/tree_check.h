@@ -19,5 +19,6 @@
 //   another run; in a tree with shared runs several records may list the
 //   same run with the same count, otherwise each run has one parent; a run
 //   of no records is null;
-// - no record may be reached again by following runs down from it.
+// - no record may be reached again by following runs down from it;
+// - a record out of the root's reach is emptied (no text, no run).
 bool repairTreeImage(const TreeImage& tree, uint16_t bytes);

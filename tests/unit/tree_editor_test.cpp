@@ -289,12 +289,13 @@ TEST(TreeEditor, TheCatalogueListsTheFilesOfTheMode) {
 TEST(TreeEditor, DamagedFilesLoadSafely) {
   std::string good = treeFromSource("root DICO\nentry chat\n  Un animal.\nentry chaton\ngroup chat, chaton\n",
                                     TreeKind::dictionary);
-  // The file with the word at `at` replaced, then optionally a second one.
-  auto patched = [&](size_t at, uint16_t value, size_t at2 = 0, uint16_t value2 = 0) {
+  // The file with the words at the offsets given replaced.
+  auto patched = [&](std::initializer_list<std::pair<size_t, uint16_t>> words) {
     std::string s = good;
-    s[at] = char(value & 0xFF);
-    s[at + 1] = char(value >> 8);
-    if (at2) s[at2] = char(value2 & 0xFF), s[at2 + 1] = char(value2 >> 8);
+    for (auto [at, value] : words) {
+      s[at] = char(value & 0xFF);
+      s[at + 1] = char(value >> 8);
+    }
     return s;
   };
   const struct {
@@ -303,14 +304,17 @@ TEST(TreeEditor, DamagedFilesLoadSafely) {
   } cases[] = {
       {"cut short", good.substr(0, good.size() - 7)},
       {"cut in the table", good.substr(0, 9)},
-      {"a text outside the pool", patched(6, 60000)},
-      {"a run outside the table", patched(8, 4000)},
-      {"a run at offset 0", patched(8, 0)},
-      {"a loop through a group record", patched(20, 6, 22, 2)},
-      {"a word listing the root's run", patched(8, 6)},
-      {"a run overlapping another", patched(14, 8)},
-      {"a count too large", patched(4, 999)},
-      {"an odd first word", patched(0, 7)},
+      {"a text outside the pool", patched({{6, 60000}})},
+      {"a run outside the table", patched({{8, 4000}})},
+      {"a run at offset 0", patched({{8, 0}})},
+      {"a loop through a group record", patched({{20, 6}, {22, 2}})},
+      {"a word listing the root's run", patched({{8, 6}})},
+      {"a run overlapping another", patched({{14, 8}})},
+      {"a count too large", patched({{4, 999}})},
+      {"an odd first word", patched({{0, 7}})},
+      // The words lose their group; a record of it, out of reach, lists the
+      // root's run: the root's next word must not leave it a stale count.
+      {"a record out of reach listing the root's run", patched({{8, 0}, {14, 0}, {20, 6}, {22, 2}})},
       {"nothing", ""},
       {"noise", std::string(4000, '\xA5')},
   };
