@@ -1,11 +1,11 @@
 #!/bin/bash
 # Runs every fuzz target for a given time (or number of runs), a few at a
-# time, each on its own corpus folder that is kept from one campaign to the
-# next, with the data files the build makes and the test scenarios as seeds
-# (those a kept folder lacks are added at every run). As each target ends, its line (runs per second, total
-# runs, coverage reached, whether it crashed) is added to the summary file;
-# at the end the whole summary is printed, and the script fails when a
-# target crashed.
+# time, each on its own corpus folder kept from one campaign to the next
+# and topped up at every run with the seeds it lacks (the data files the
+# build makes, the test scenarios). As each target ends, its line (runs per
+# second, total runs, coverage reached, whether it crashed) is added to the
+# summary file; at the end the whole summary is printed, and the script
+# fails when a target crashed.
 #
 # Usage: fuzz/run_all.sh [-t SECONDS] [-n RUNS] [-j JOBS] [-b FUZZ_BUILD] [-c CORPUS] [-s SUMMARY] [TARGET...]
 #   -t  seconds per target at most (default 60)
