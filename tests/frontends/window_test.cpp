@@ -71,7 +71,8 @@ class Window : public testing::Test {
     auto child = std::make_unique<ChildProcess>(args, environment, (work_.path() / "output.txt").string());
     eventually([&] { return (window_ = x_->findWindow("editeur")) || child->wait(std::chrono::milliseconds(0)); },
                seconds(60));  // generous: a loaded machine starts a window slowly
-    EXPECT_TRUE(window_) << "no window appeared; the program said: " << work_.read("output.txt");
+    EXPECT_TRUE(window_) << "no window appeared; the program said: " << work_.read("output.txt")
+                         << "\nthe windows there:\n" << x_->windowTree();
     return child;
   }
 

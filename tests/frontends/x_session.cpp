@@ -140,7 +140,28 @@ std::optional<unsigned long> findUnder(XSession& session, Display* display, Wind
   return found;
 }
 
+void describeUnder(XSession& session, Display* display, Window parent, int depth, std::string& out) {
+  Window root, up, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, parent, &root, &up, &children, &count);
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, children[i], &a)) continue;
+    const char* state = a.map_state == IsViewable ? "viewable" : a.map_state == IsUnmapped ? "unmapped" : "unviewable";
+    out += std::string(size_t(2 * depth), ' ') + std::to_string(children[i]) + " " + state + " " +
+           std::to_string(a.width) + "x" + std::to_string(a.height) + " '" + session.title(children[i]) + "'\n";
+    if (depth < 3) describeUnder(session, display, children[i], depth + 1, out);
+  }
+  if (children) XFree(children);
+}
+
 }  // namespace
+
+std::string XSession::windowTree() {
+  std::string out;
+  describeUnder(*this, display_, DefaultRootWindow(display_), 0, out);
+  return out;
+}
 
 std::optional<unsigned long> XSession::findWindow(const std::string& wanted) {
   return findUnder(*this, display_, DefaultRootWindow(display_), wanted, 0);

@@ -38,6 +38,9 @@ class XSession {
   // The shown top-level window whose title begins with `title`, framed by
   // a window manager or not.
   std::optional<unsigned long> findWindow(const std::string& title);
+  // The windows below the root, three levels down, a line each (id, map
+  // state, size, title): what a failed search saw.
+  std::string windowTree();
   std::string title(unsigned long window);
   // The icon the window gives the desktop (_NET_WM_ICON), its first size;
   // empty when it gives none.
