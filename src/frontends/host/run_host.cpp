@@ -93,11 +93,8 @@ constexpr std::chrono::seconds kStopGrace{5};
 // GLYPHES.TAB, the table that glyphor saves, in drive A's folder or else in
 // the data directories: offered as the resident table, as --glyphs=FILE is.
 // A file of the wrong size is passed over with a note.
-std::string savedGlyphTable(const HostOptions& options, const Edition& edition,
+std::string savedGlyphTable(const Edition& edition, const std::filesystem::path& driveA,
                             const std::vector<std::filesystem::path>& dataFolders) {
-  std::filesystem::path driveA = std::filesystem::current_path();
-  for (const auto& [letter, folder] : options.drives)
-    if (letter == 'A') driveA = folder;
   std::vector<std::filesystem::path> folders{driveA};
   for (const auto& f : dataFolders) folders.push_back(f);
   for (const auto& folder : folders) {
@@ -163,10 +160,10 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     return 2;
   }
   auto dataFolders = dataDirectoriesFor(*options, program.edition);
-  if (options->glyphsPath.empty()) glyphs = savedGlyphTable(*options, program.edition, dataFolders);
   std::filesystem::path driveA = std::filesystem::current_path();
   for (const auto& [letter, folder] : options->drives)
     if (letter == 'A') driveA = folder;
+  if (options->glyphsPath.empty()) glyphs = savedGlyphTable(program.edition, driveA, dataFolders);
   auto recoveryFiles = unloadedRecoveryFiles(driveA);
   std::string recovery = recoveryNotice(recoveryFiles);
   // Before the front-end starts any thread, so that they all leave the
