@@ -13,10 +13,6 @@
 
 namespace {
 
-// Thousands of pages, past the most a job renders; a device that never
-// ends (/dev/zero) stops here.
-constexpr size_t kLongestStream = size_t(64) << 20;
-
 int usage() {
   std::fprintf(stderr,
                "usage: almadrin-print [--paper=letter|a4] PRINTER.prn OUT.pdf\n"
@@ -47,7 +43,7 @@ int main(int argc, char** argv) {
   }
   if (files.size() != 2) return usage();
   std::string error;
-  auto bytes = readHostFile(files[0] == "-" ? "/dev/stdin" : files[0], kLongestStream, &error);
+  auto bytes = readHostFile(files[0] == "-" ? "/dev/stdin" : files[0], kLongestHostFile, &error);
   if (!bytes) {
     std::fprintf(stderr, "almadrin-print: %s\n", error.c_str());
     return 1;

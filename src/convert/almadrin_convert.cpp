@@ -42,10 +42,6 @@ const char* const kUsage =
     "under the same name. The round trip --to=utf8 then --to=dos gives back\n"
     "the same bytes (byte 255, a non-breaking space, comes back as a space).\n";
 
-// Far more than a text of the programs; a device that never ends
-// (/dev/zero) stops here.
-constexpr size_t kLongestInput = size_t(64) << 20;
-
 std::string shown(const std::string& text) { return "'" + text + "'"; }
 
 bool toDos(const fs::path& in, const std::string& text, std::string& out) {
@@ -75,7 +71,7 @@ bool toDos(const fs::path& in, const std::string& text, std::string& out) {
 
 bool convertFile(bool toUtf8, const fs::path& in, const fs::path& outPath) {
   std::string result, error;
-  auto bytes = readHostFile(in, kLongestInput, &error);
+  auto bytes = readHostFile(in, kLongestHostFile, &error);
   if (!bytes) {
     std::cerr << "almadrin-convert: " << error << "\n";
     return false;

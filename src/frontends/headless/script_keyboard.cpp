@@ -55,19 +55,11 @@ std::optional<Keystroke> ScriptKeyboard::readKeystrokeOrDrop(const DroppedFile& 
   }
 }
 
-namespace {
-
-// Far beyond any script written or generated for a run; a device that never
-// ends (/dev/zero) stops here instead of filling the memory.
-constexpr size_t kLongestKeyScript = size_t(64) << 20;
-
-}  // namespace
-
 bool loadKeyScript(const HostOptions& options, KeyScript& script, std::string& error) {
   std::string text;
   if (!options.keysPath.empty()) {
     std::string why;
-    auto bytes = readHostFile(options.keysPath, kLongestKeyScript, &why);
+    auto bytes = readHostFile(options.keysPath, kLongestHostFile, &why);
     if (!bytes) {
       error = "cannot read the key script: " + why;
       return false;

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+// Far beyond any text, key script or printer stream of the programs: the
+// limit for those, so that a device that never ends (/dev/zero) stops there
+// instead of filling the memory.
+constexpr size_t kLongestHostFile = size_t(64) << 20;
+
 // The whole file, at most limit bytes long. A folder, a file that cannot be
 // read and one that goes on past the limit (a device such as /dev/zero never
 // ends) give nothing, with the reason in error when it is given.
