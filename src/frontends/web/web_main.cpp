@@ -26,6 +26,15 @@ constexpr const char* kDataDirectory = "/data";
 Machine* runningMachine = nullptr;
 const Edition* runningEdition = nullptr;
 
+// Drive A's names, as the host maps them, for the page's calls outside a
+// run: a Dos of its own on drive A's folder.
+struct DriveA {
+  DataSpace data;
+  PrinterPort printer;
+  Dos dos{data, printer};
+  DriveA() { dos.mapDrive('A', kDriveA); }
+};
+
 const Program* programNamed(const std::string& name) {
   static const Program kPrograms[] = {{edition102(), [](Context& c) { startEditor(c); }},
                                       {edition101(), [](Context& c) { startEditor(c); }},
@@ -73,11 +82,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int almadrin_run(const char* name) {
 // name is no DOS name (too long, a second dot, a device, a forbidden byte).
 extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_drive_name(const char* hostName, char* out) {
   out[0] = 0;
-  DataSpace data;
-  PrinterPort printer;
-  Dos dos(data, printer);
-  dos.mapDrive('A', kDriveA);
-  auto path = dos.hostPath(std::string("A:") + hostName);
+  DriveA drive;
+  auto path = drive.dos.hostPath(std::string("A:") + hostName);
   if (!path) return;
   // The entry already there under that name, in whatever case, is the one
   // replaced; a name that DOS would cut short is refused.
@@ -109,12 +115,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_main_text(int* size) {
 // name to out (13 bytes), empty when it could not.
 extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_keep_text(const char* bytes, int size, char* out) {
   out[0] = 0;
-  DataSpace data;
-  PrinterPort printer;
-  Dos dos(data, printer);
-  dos.mapDrive('A', kDriveA);
+  DriveA drive;
   std::string error;
-  auto path = writeRecoveryFile(dos, std::string(bytes, size_t(size)), error);
+  auto path = writeRecoveryFile(drive.dos, std::string(bytes, size_t(size)), error);
   if (!path) return;
   std::string name = path->filename().string();
   std::memcpy(out, name.c_str(), name.size() + 1);
