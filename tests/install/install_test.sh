@@ -27,7 +27,7 @@ grep -q SECOURS help.txt || fail "F9 shows no help"
 
 # The data through XDG_DATA_DIRS, and missing data said once.
 mkdir -p "$work/bare"
-cp -r "$p/bin" "$p/lib" "$work/bare/"
+cp -r "$p/bin" "$p/libexec" "$work/bare/"
 XDG_DATA_DIRS="$p/share" "$work/bare/bin/editeur" --front=headless --keys="$work/keys" 2>"$work/err"
 [ ! -s "$work/err" ] || fail "with XDG_DATA_DIRS editeur said: $(cat "$work/err")"
 XDG_DATA_DIRS="$work/nowhere" "$work/bare/bin/editeur" --front=headless --keys="$work/keys" 2>"$work/err"

@@ -16,7 +16,7 @@ for library in libc6 libstdc++6 libsdl2-2.0-0 libncursesw6 libcairo2 zlib1g; do
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
 dpkg-deb -c "$deb" >"$work/files"
-for file in ./usr/bin/editeur ./usr/bin/editeur101 ./usr/bin/utilitaires ./usr/lib/almadrin/sdl.so \
+for file in ./usr/bin/editeur ./usr/bin/editeur101 ./usr/bin/utilitaires ./usr/libexec/almadrin/sdl.so \
             ./usr/share/almadrin/icones.img ./usr/share/man/man1/editeur.1.gz \
             ./usr/share/applications/almadrin-editeur.desktop ./usr/share/doc/almadrin/COPYING; do
   grep -q " $file\$" "$work/files" || fail "the package lacks $file"

@@ -18,6 +18,7 @@
 #include "frontends/host/recovery.h"
 #include "frontends/host/recovery_notice.h"
 #include "frontends/host/screen_text.h"
+#include "frontends/host/start_refusal.h"
 #include "frontends/host/version.h"
 #include "printer_output/printer_connection.h"
 #include "platform/rom_font.h"
@@ -149,7 +150,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     }
     auto dosName = documentDosName(*options, error);
     if (!dosName) {
-      std::cerr << name << ": " << printableText(error) << "\n";
+      tellStartRefusal(*options, name, printableText(error));
       return 2;
     }
     document = *dosName;
