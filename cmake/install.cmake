@@ -19,5 +19,11 @@ function(almadrin_module name source)
   set_property(GLOBAL APPEND PROPERTY ALMADRIN_MODULES ${name}_module)
 endfunction()
 
-# The licence and the notices.
-install(FILES COPYING data/GLYPHS-NOTICE README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence, the notices, the machine-readable copyright and the
+# changelog, compressed as Debian keeps them.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/debian/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES COPYING data/GLYPHS-NOTICE README.md debian/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
