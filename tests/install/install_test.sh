@@ -80,13 +80,16 @@ printf 'Lettre{F7}{Down}{Enter}' >"$work/print"
 "$p/bin/editeur" --front=headless --keys="$work/print" --printer=pdf:"$work/pdf" 2>/dev/null
 grep -aq FlateDecode "$work/pdf/texte-1.pdf" || fail "the PDF pages are not compressed"
 
-# Manual pages render; desktop entries are valid.
+# Manual pages render; desktop entries and software centres' metainfo are
+# valid.
 for page in "$p"/share/man/man1/*.1.gz; do
   out=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man $page"
   [ -z "$out" ] || fail "man $page warns: $out"
 done
 [ "$(ls "$p"/share/man/man1 | wc -l)" = 7 ] || fail "not every manual page is installed"
 desktop-file-validate "$p"/share/applications/*.desktop || fail "desktop entries"
+[ "$(ls "$p"/share/metainfo/*.metainfo.xml | wc -l)" = 2 ] || fail "not every metainfo file is installed"
+appstreamcli validate --pedantic --no-net "$p"/share/metainfo/*.metainfo.xml || fail "metainfo"
 [ -f "$p/share/icons/hicolor/48x48/apps/almadrin.png" ] || fail "no application icon"
 [ -f "$p/share/doc/almadrin/COPYING" ] || fail "no licence"
 echo "install test passed"
