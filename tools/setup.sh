@@ -17,7 +17,7 @@ TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev \
 console-data xvfb xauth x11-xkb-utils xdotool xclip tmux poppler-utils ghostscript \
 python3 openbox chromium \
 desktop-file-utils man-db groff-base dpkg-dev file \
-debhelper lintian appstream"
+debhelper lintian appstream python3-markdown"
 tests=no web=no list=no BUILD=build
 for arg in "$@"; do
   case $arg in

@@ -92,4 +92,8 @@ desktop-file-validate "$p"/share/applications/*.desktop || fail "desktop entries
 appstreamcli validate --pedantic --no-net "$p"/share/metainfo/*.metainfo.xml || fail "metainfo"
 [ -f "$p/share/icons/hicolor/48x48/apps/almadrin.png" ] || fail "no application icon"
 [ -f "$p/share/doc/almadrin/COPYING" ] || fail "no licence"
+for page in fr en; do
+  [ -f "$p/share/doc/almadrin/guide/$page.html" ] || fail "no guide in $page"
+done
+[ -f "$p/share/doc/almadrin/guide/lettre.png" ] || fail "the guide has no pictures"
 echo "install test passed"
