@@ -1,7 +1,7 @@
 // Drives editeur in a terminal under tmux: what the pane shows against the
 // headless screen of the same keys (characters and reverse video), the icon
-// bar as a row of labels in short terminals, a terminal too small for the
-// screen, the terminal put back after stop and
+// bar as a row of labels in short terminals, Latin-1 and ASCII terminals, a
+// terminal too small for the screen, the terminal put back after stop and
 // crash signals, and the CPU a program waiting for a key uses. Skipped
 // where tmux is missing.
 #include <gtest/gtest.h>
@@ -28,8 +28,9 @@ class Terminal : public testing::Test {
   // A pane of that size running editeur in the terminal; the shell notes
   // the program's process id, its exit status and the terminal's modes
   // before and after it.
-  void start(int columns, int rows, const std::string& options = "") {
-    std::string editeur;
+  // `prefix` runs editeur through another command (env, luit).
+  void start(int columns, int rows, const std::string& options = "", const std::string& prefix = "") {
+    std::string editeur = prefix.empty() ? "" : prefix + " ";
     for (const std::string& a : editeurArguments(work_)) editeur += shellQuote(a) + " ";
     std::string dir = shellQuote(work_.path().string());
     std::string command = "cd " + dir + " && stty -g > modes-before; sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' " +
@@ -79,6 +80,16 @@ class Terminal : public testing::Test {
   std::string status() {
     eventually([&] { return !work_.read("status").empty(); }, seconds(10));
     return work_.read("status");
+  }
+
+  // Waits until one of the pane's rows holds `text`.
+  bool paneShowsText(const std::string& text) {
+    return eventually(
+        [&] {
+          auto rows = tmux_->text();
+          return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != r.npos; });
+        },
+        seconds(15));
   }
 
   // Waits until one of the pane's rows is `row`.
@@ -238,6 +249,55 @@ TEST_F(Terminal, SignalsPutTheTerminalBack) {
     EXPECT_EQ(work_.read("modes-after"), work_.read("modes-before")) << "terminal modes";
     // The program's screen is gone with the alternate screen.
     for (const std::string& row : tmux_->text()) EXPECT_EQ(row.find("═"), std::string::npos) << row;
+  }
+}
+
+// A Latin-1 terminal: luit stands between the pane's UTF-8 and the
+// program, run in an ISO-8859-1 locale made for the test. é à ç typed (the
+// bytes E9 E0 E7) are typed, shown as themselves and saved in code page
+// 437; the frames, which Latin-1 lacks, are drawn in ASCII, and the icons as
+// their labels.
+TEST_F(Terminal, ALatin1TerminalTypesAndShowsAccents) {
+  if (!onPath("luit") || !onPath("localedef")) GTEST_SKIP() << "luit or localedef is missing";
+  TempFolder locales;
+  int made = -1;
+  capture({"localedef", "-i", "fr_FR", "-f", "ISO-8859-1", (locales.path() / "fr_FR.ISO-8859-1").string()}, &made);
+  if (made != 0) GTEST_SKIP() << "localedef cannot make fr_FR.ISO-8859-1";
+  start(80, 25, "",
+        "luit -encoding ISO-8859-1 -- env LOCPATH=" + shellQuote(locales.path().string()) + " LC_ALL=fr_FR.ISO-8859-1");
+  ASSERT_TRUE(paneShowsText("1Page 2Cherche 3Sélect 4Corbeil")) << testing::PrintToString(tmux_->text());
+  tmux_->sendKeys({"Un été à Niça"}, true);
+  ASSERT_TRUE(paneShowsText("|Un été à Niça ")) << testing::PrintToString(tmux_->text());
+  EXPECT_TRUE(paneShowsText("+--------LIGNE = 1   PAGE = 1  ---")) << testing::PrintToString(tmux_->text());
+  tmux_->sendKeys({"F6", "Down", "Down", "Down", "Enter"});
+  tmux_->sendKeys({"NICE"}, true);
+  tmux_->sendKeys({"Enter"});
+  ASSERT_TRUE(eventually([&] { return !work_.read("NICE.TXT").empty(); }, seconds(15)));
+  EXPECT_EQ(work_.read("NICE.TXT"), "Un \x82t\x82 \x85 Ni\x87""a");
+}
+
+// The locale's encoding decides what the terminal gets: ASCII for LANG=C
+// (frames in + - |, the icon bar as labels, accents dropped), UTF-8 when the
+// locale says nothing.
+TEST_F(Terminal, TheLocaleChoosesTheCharacters) {
+  struct {
+    const char* prefix;
+    const char* frame;
+    const char* bar;
+  } cases[] = {
+      {"env -u LC_ALL -u LC_CTYPE LANG=C", "+--------LIGNE = 1", "1Page 2Cherche 3Select 4Corbeil"},
+      {"env -u LC_ALL -u LC_CTYPE -u LANG", "═LIGNE = 1", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    start(80, 25, "", c.prefix);
+    ASSERT_TRUE(paneShowsText(c.frame)) << testing::PrintToString(tmux_->text());
+    if (c.bar) {
+      EXPECT_TRUE(paneShowsText(c.bar)) << testing::PrintToString(tmux_->text());
+      for (const std::string& row : tmux_->text())
+        EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](char ch) { return uint8_t(ch) < 128; })) << row;
+    }
+    stop();
   }
 }
 
