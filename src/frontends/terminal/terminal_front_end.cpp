@@ -170,7 +170,7 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   stops_ = view.stops;
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_, *charset_);
-  script_.attach(machine, view.glyphs);
+  script_.attach(machine, view);
   script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
     dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
   };
