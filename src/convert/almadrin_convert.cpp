@@ -10,11 +10,11 @@
 #include <iostream>
 #include <string>
 
-#include "frontends/host/host_files.h"
-#include "frontends/host/version.h"
 #include "convert/cp437.h"
 #include "convert/text_conversion.h"
 #include "convert/text_encoding.h"
+#include "frontends/host/host_files.h"
+#include "frontends/host/version.h"
 
 namespace fs = std::filesystem;
 

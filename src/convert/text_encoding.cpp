@@ -76,11 +76,8 @@ struct SingleByte {
 };
 
 const SingleByte kSingleBytes[] = {
-    {"CP437", cp437()},
-    {"CP850", kCp850},
-    {"WINDOWS-1252", windows1252()},
-    {"ISO-8859-15", latin9()},
-    {"ISO-8859-1", latin1()},
+    {"CP437", cp437()},        {"CP850", kCp850},        {"WINDOWS-1252", windows1252()},
+    {"ISO-8859-15", latin9()}, {"ISO-8859-1", latin1()},
 };
 // The guesses, in the order that wins a tie: the programs' own code page
 // first, and Windows-1252 before the ISO set it extends.
@@ -108,8 +105,8 @@ int plausibility(char32_t u) {
   static constexpr std::u32string_view kCapitalsAndSigns = U"ÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ’‘“”«»–—…€°§\u00A0";
   if (kSmallLetters.find(u) != kSmallLetters.npos) return 3;
   if (kCapitalsAndSigns.find(u) != kCapitalsAndSigns.npos) return 1;
-  bool unlikely = (u >= 0x80 && u < 0xA0)         // controls
-                  || (u >= 0x370 && u < 0x400)    // Greek
+  bool unlikely = (u >= 0x80 && u < 0xA0)          // controls
+                  || (u >= 0x370 && u < 0x400)     // Greek
                   || (u >= 0x2200 && u < 0x2400);  // mathematical and technical signs
   return unlikely ? -3 : 0;
 }
@@ -201,12 +198,22 @@ std::optional<std::string> encodingNamed(std::string_view name) {
   for (char c : name)
     if (c != '-' && c != '_' && c != ' ') key += char(std::toupper(static_cast<unsigned char>(c)));
   static const std::pair<const char*, const char*> kAliases[] = {
-      {"CP437", "CP437"},        {"IBM437", "CP437"},       {"437", "CP437"},
-      {"CP850", "CP850"},        {"IBM850", "CP850"},       {"850", "CP850"},
-      {"WINDOWS1252", "WINDOWS-1252"}, {"CP1252", "WINDOWS-1252"},
-      {"ISO88591", "ISO-8859-1"}, {"LATIN1", "ISO-8859-1"},
-      {"ISO885915", "ISO-8859-15"}, {"LATIN9", "ISO-8859-15"},
-      {"UTF8", "UTF-8"},          {"UTF16", "UTF-16"},       {"UTF16LE", "UTF-16LE"}, {"UTF16BE", "UTF-16BE"},
+      {"CP437", "CP437"},
+      {"IBM437", "CP437"},
+      {"437", "CP437"},
+      {"CP850", "CP850"},
+      {"IBM850", "CP850"},
+      {"850", "CP850"},
+      {"WINDOWS1252", "WINDOWS-1252"},
+      {"CP1252", "WINDOWS-1252"},
+      {"ISO88591", "ISO-8859-1"},
+      {"LATIN1", "ISO-8859-1"},
+      {"ISO885915", "ISO-8859-15"},
+      {"LATIN9", "ISO-8859-15"},
+      {"UTF8", "UTF-8"},
+      {"UTF16", "UTF-16"},
+      {"UTF16LE", "UTF-16LE"},
+      {"UTF16BE", "UTF-16BE"},
   };
   for (const auto& [alias, canonical] : kAliases)
     if (key == alias) return std::string(canonical);

@@ -1,8 +1,8 @@
 // Drives the terminal's character set: what a cell shows and how a notice
 // is written in UTF-8, Latin-1, Latin-9 and ASCII terminals.
-#include <gtest/gtest.h>
-
 #include "frontends/terminal/terminal_charset.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,14 @@
 // Drives the key script read as a stream: characters, doubled braces and key
 // names cut by the reader's blocks, a bad script refused before the run
 // wherever its fault lies, a script from a pipe.
+#include "frontends/host/key_script.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <thread>
 
-#include "frontends/host/key_script.h"
 #include "support/test_machine.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // Key scripts: UTF-8 text whose characters are typed as themselves (in
-// code page 437, transliterated where it lacks them: œ types oe) and whose names in braces are keys ({Enter}, {F1}, {^S},
-// {Alt-200}, {scan:59}) or directives ({screen:NAME.txt}, {shot:NAME.png}
-// capture the screen; {drop:PATH} drops that host file on the window).
-// "{{" is a literal brace; line ends are ignored, so scripts can be wrapped.
+// code page 437, transliterated where it lacks them: œ types oe) and whose
+// names in braces are keys ({Enter}, {F1}, {^S}, {Alt-200}, {scan:59}) or
+// directives ({screen:NAME.txt}, {shot:NAME.png} capture the screen;
+// {drop:PATH} drops that host file on the window). "{{" is a literal
+// brace; line ends are ignored, so scripts can be wrapped.
 #pragma once
 
 #include <deque>

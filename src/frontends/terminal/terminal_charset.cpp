@@ -18,7 +18,8 @@ constexpr char kLowStandIns[33] = " oo*****#o#oodd*><|!PS-|^v><L-^v";
 constexpr char kHighStandIns[129] =
     "CueaaaaceeeiiiAA"
     "EaAooouuyOUcLYPf"
-    "aiounNao?--?" "?!<>"
+    "aiounNao?--?"
+    "?!<>"
     ".:#|++++++|+++++"
     "++++-++++++++-++"
     "+++++++++++#####"
@@ -34,7 +35,8 @@ char32_t asciiStandIn(char32_t u) {
     int dots = std::popcount(unsigned(u - kBrailleBlank));
     return dots == 0 ? U' ' : dots <= 2 ? U'.' : dots <= 5 ? U':' : U'#';
   }
-  if (auto b = unicodeToCp437(u)) return *b < 32 ? kLowStandIns[*b] : *b == 127 ? kHouseStandIn : kHighStandIns[*b - 128];
+  if (auto b = unicodeToCp437(u))
+    return *b < 32 ? kLowStandIns[*b] : *b == 127 ? kHouseStandIn : kHighStandIns[*b - 128];
   if (auto plain = transliterate(u); plain && plain->size() == 1) return char32_t((*plain)[0]);
   return U'?';
 }
