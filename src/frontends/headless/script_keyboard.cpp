@@ -4,13 +4,12 @@
 
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
-#include "frontends/host/host_files.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
 ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
   ScriptItem item;
-  while (script_.next(item)) {
+  while (!ended_ && script_.next(item)) {
     if (!item.isDirective) {
       ++keysRead_;
       key = item.key;
@@ -33,7 +32,8 @@ ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
     }
   }
   // A script changed since it was read through at the start.
-  if (!script_.error().empty()) std::cerr << "the key script stops here: " << script_.error() << "\n";
+  if (!ended_ && !script_.error().empty()) std::cerr << "the key script stops here: " << script_.error() << "\n";
+  ended_ = true;
   return Step::end;
 }
 

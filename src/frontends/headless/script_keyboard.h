@@ -44,6 +44,7 @@ class ScriptKeyboard : public Keyboard {
   Machine* machine_ = nullptr;
   bool* outputFailed_ = nullptr;
   size_t keysRead_ = 0;
+  bool ended_ = false;
 };
 
 // The key script named by the options (an empty one when none is named).

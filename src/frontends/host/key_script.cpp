@@ -17,10 +17,11 @@ namespace {
 const std::map<std::string, Keystroke>& namedKeys() {
   static const std::map<std::string, Keystroke> keys = [] {
     std::map<std::string, Keystroke> m = {
-        {"Enter", {13, 28}},   {"Esc", {27, 1}},     {"Bksp", {8, 14}},   {"Tab", {9, 15}},  {"Up", {0, 72}},
-        {"Down", {0, 80}},     {"Left", {0, 75}},    {"Right", {0, 77}},  {"Home", {0, 71}}, {"End", {0, 79}},
-        {"PgUp", {0, 73}},     {"PgDn", {0, 81}},    {"Ins", {0, 82}},    {"Del", {0, 83}},  {"C-Left", {0, 115}},
-        {"C-Right", {0, 116}}, {"C-Home", {0, 119}}, {"C-End", {0, 117}},
+        {"Enter", {13, 28}},   {"Esc", {27, 1}},     {"Bksp", {8, 14}},     {"Tab", {9, 15}},
+        {"Up", {0, 72}},       {"Down", {0, 80}},    {"Left", {0, 75}},     {"Right", {0, 77}},
+        {"Home", {0, 71}},     {"End", {0, 79}},     {"PgUp", {0, 73}},     {"PgDn", {0, 81}},
+        {"Ins", {0, 82}},      {"Del", {0, 83}},     {"C-Left", {0, 115}},  {"C-Right", {0, 116}},
+        {"C-Home", {0, 119}},  {"C-End", {0, 117}},
     };
     for (int i = 1; i <= 10; ++i) m["F" + std::to_string(i)] = {0, uint8_t(58 + i)};
     // Scan codes of the letter keys on the PC keyboard, for the Ctrl letters.
