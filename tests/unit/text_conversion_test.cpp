@@ -11,6 +11,7 @@
 
 #include "convert/text_conversion.h"
 #include "convert/text_encoding.h"
+#include "convert/text_import.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -363,4 +364,30 @@ TEST(ConvertTool, TheReportOfChangesIsCapped) {
   EXPECT_EQ(said[100], name + ": past the first 100 changes:");
   EXPECT_EQ(said[101], name + ": 'œ' written as 'oe', 19950 more times");
   EXPECT_EQ(said[102], name + ": '€' written as 'EUR', 19950 more times");
+}
+
+// An upload: a text of the programs or of DOS is kept byte for byte, any
+// other converted.
+TEST(TextImport, TextsOfTheProgramsStayAndOthersAreConverted) {
+  struct {
+    const char* what;
+    std::string bytes;
+    std::string kept;
+    const char* encoding;
+    bool guessed;
+  } cases[] = {
+      {"a text of the programs", "Ch\x8Are\rMarie\t\x01\xFF", "Ch\x8Are\rMarie\t\x01\xFF", "", false},
+      {"plain ASCII with carriage returns", "un\rdeux", "un\rdeux", "", false},
+      {"UTF-8 with line feeds", "Chère\nMarie\n", "Ch\x8Are\rMarie", "UTF-8", false},
+      {"ASCII with CR LF", "Bonjour\r\n", "Bonjour", "UTF-8", false},
+      {"UTF-8 with one line", "été", "\x82t\x82", "UTF-8", false},
+      {"Windows-1252 with CR LF", "l\x92\xE9t\xE9\r\n", "l'\x82t\x82", "WINDOWS-1252", true},
+      {"code page 850 with CR LF", "Ch\x8Are\r\nNO\xD4L\r\n", "Ch\x8Are\rNOEL", "CP850", true},
+  };
+  for (const auto& c : cases) {
+    ImportedText t = importText(c.bytes);
+    EXPECT_EQ(t.bytes, c.kept) << c.what;
+    EXPECT_EQ(t.encoding, c.encoding) << c.what;
+    EXPECT_EQ(t.guessed, c.guessed) << c.what;
+  }
 }
