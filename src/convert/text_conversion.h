@@ -5,11 +5,11 @@
 // To UTF-8: each byte becomes the character the screen shows for it, the
 // control bytes included (byte 1 is ☺, byte 10 is ◙), except the carriage
 // return, which ends the line, and byte 0, kept as it is.
-// To code page 437: line feeds, CR LF and carriage returns end paragraphs; characters that the
-// code page lacks are transliterated (œ as oe, € as EUR...) or, when the
-// table has nothing for them, written "?". A text in code page 437 comes
-// back byte for byte from the round trip, byte 255 (a non-breaking space,
-// which becomes a plain space) aside.
+// To code page 437: line feeds, CR LF and carriage returns end paragraphs;
+// characters that the code page lacks are transliterated (œ as oe, € as
+// EUR...) or, when the table has nothing for them, written "?". A text in
+// code page 437 comes back byte for byte from the round trip, byte 255 (a
+// non-breaking space, which becomes a plain space) aside.
 #pragma once
 
 #include <cstdint>
