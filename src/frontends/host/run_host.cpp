@@ -209,8 +209,9 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
         _exit(128 + signal);
       },
       kStopGrace);
+  bool outputFailed = false;
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
@@ -240,5 +241,5 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << error << "\n";
     return 1;
   }
-  return exit.code;
+  return outputFailed && exit.code == 0 ? 1 : exit.code;
 }
