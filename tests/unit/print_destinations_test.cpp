@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -39,26 +40,36 @@ std::set<std::string> filesIn(const fs::path& folder) {
   return names;
 }
 
+bool makeFolder(const char* folder) {
+  std::error_code e;
+  fs::create_directories(folder, e);
+  return fs::is_directory(folder, e);
+}
+
 // The editor with its printer joined to a destination; what the user was
-// told, and what the destination's folder held as each job ended.
+// told once every job was taken or kept, and what the destination's folder
+// held once each job was taken.
 struct PrintRun {
   PrintRun(const std::string& keys, const std::string& destination, const fs::path& watched = {}) {
     std::string error;
     dest = makeDestination(destination, printer_render::kLetter, error);
     EXPECT_TRUE(dest) << error;
+    connection.emplace(*dest, printer_render::kLetter, std::vector<fs::path>{kept.path()}, makeFolder,
+                       [this](const std::string& line) { told.push_back(line); });
     RunOptions o;
     o.setup = [&](Machine& m) {
       std::ifstream font(fs::path(ALMADRIN_DATA_DIR) / "STANDARD.FON", std::ios::binary);
       std::ofstream(*m.dos.hostPath("A:STANDARD.FON"), std::ios::binary) << font.rdbuf();
-      connectPrinter(m.printer, *dest, [] { return std::string(kDocument); },
-                     [this](const std::string& line) { told.push_back(line); });
+      connection->attach(m.printer, [] { return std::string(kDocument); });
       auto take = m.printer.onJob;
       m.printer.onJob = [this, take, watched](const std::vector<uint8_t>& job) {
         take(job);
+        connection->finish();
         if (!watched.empty()) folderAtJobEnd.push_back(filesIn(watched));
       };
     };
     run = std::make_unique<EditorRun>(keys, o);
+    connection->finish();
   }
   std::string toldAll() const {
     std::string all;
@@ -66,6 +77,8 @@ struct PrintRun {
     return all;
   }
   std::unique_ptr<PrinterDestination> dest;
+  TempFolder kept;  // where jobs that fail are kept
+  std::optional<PrinterConnection> connection;
   std::vector<std::string> told;
   std::vector<std::set<std::string>> folderAtJobEnd;
   std::unique_ptr<EditorRun> run;
@@ -155,7 +168,8 @@ TEST(PrintDestinations, RawFilesGetTheBytesAppendedJobAfterJob) {
 }
 
 // A stand-in for the printing service's lp: it keeps its arguments and
-// what it read, and answers as lp does.
+// what it read, and answers as lp does; and its lpstat, for a service that
+// runs and has the queues of the cases.
 void writeFakeLp(const fs::path& folder, int exitCode, const std::string& answer) {
   fs::path lp = folder / "lp";
   std::ofstream(lp) << "#!/bin/sh\n"
@@ -164,6 +178,12 @@ void writeFakeLp(const fs::path& folder, int exitCode, const std::string& answer
                        "echo '" << answer << "'\n"
                        "exit " << exitCode << "\n";
   fs::permissions(lp, fs::perms::owner_all);
+  fs::path lpstat = folder / "lpstat";
+  std::ofstream(lpstat) << "#!/bin/sh\n"
+                           "echo 'scheduler is running'\n"
+                           "echo 'system default destination: Bureau'\n"
+                           "for q in Bureau Aiguilles Absente; do echo \"$q accepting requests since now\"; done\n";
+  fs::permissions(lpstat, fs::perms::owner_all);
 }
 
 TEST(SystemQueue, JobsGoToLpAsPdfOrAsTheirOwnBytes) {
@@ -176,14 +196,15 @@ TEST(SystemQueue, JobsGoToLpAsPdfOrAsTheirOwnBytes) {
     bool pdf;
     std::string told;
   } cases[] = {
-      {"a queue, as PDF", "lp:Bureau", 0, "request id is Bureau-7 (1 file(s))", "-d\nBureau\n-t\nLETTRE\n", true,
-       "printed on printer Bureau: request id is Bureau-7 (1 file(s))"},
-      {"the default queue", "lp", 0, "request id is Bureau-8 (1 file(s))", "-t\nLETTRE\n", true,
+      {"a queue, as PDF of its paper", "lp:Bureau", 0, "request id is Bureau-7 (0 file(s))",
+       "-d\nBureau\n-t\nLETTRE\n-o\nmedia=Letter\n", true, "printed on printer Bureau: request id is Bureau-7\n"},
+      {"the default queue", "lp", 0, "request id is Bureau-8 (1 file(s))", "-t\nLETTRE\n-o\nmedia=Letter\n", true,
        "printed on the default printer"},
       {"a 9-needle printer's queue, raw", "lp-raw:Aiguilles", 0, "request id is Aiguilles-1 (1 file(s))",
        "-d\nAiguilles\n-t\nLETTRE\n-o\nraw\n", false, "printed on printer Aiguilles"},
-      {"lp refuses", "lp:Absente", 1, "lp: The printer or class does not exist.", "-d\nAbsente\n-t\nLETTRE\n", true,
-       "cannot print on printer Absente: lp: The printer or class does not exist."},
+      {"lp refuses", "lp:Absente", 1, "lp: The printer or class does not exist.",
+       "-d\nAbsente\n-t\nLETTRE\n-o\nmedia=Letter\n", true,
+       "cannot print on printer Absente: lp: The printer or class does not exist; the job is kept as "},
   };
   for (const auto& tc : cases) {
     TempFolder bin;
