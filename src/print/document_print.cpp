@@ -1,11 +1,11 @@
 // The whole text's page range, and the printing of a document without its
 // screens.
-#include "app/no_host.h"
 #include "app/startup.h"
 #include "files/first_document.h"
 #include "print/print_commands.h"
 #include "text/line_layout.h"
 #include "text/text_buffer.h"
+#include "app/no_host.h"
 
 void selectWholeText(Context& c) {
   uint16_t length = c.doc().pageLength();
@@ -20,6 +20,7 @@ bool printDocument(Context& c) {
   initDocument(c);
   restoreDocument(c);
   if (loadFirstDocument(c)) return false;
+  relayoutAll(c);  // as the editing screen lays the text out when it is entered
   selectWholeText(c);
   printText(c);
   return true;

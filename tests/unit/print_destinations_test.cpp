@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/startup.h"
+#include "print/print_commands.h"
 #include "frontends/host/run_host.h"
 #include "platform/rom_font.h"
 #include "printer_output/printer_connection.h"
@@ -257,3 +258,93 @@ TEST(PrintDestinations, BadChoicesAreRefused) {
 }
 
 }  // namespace
+
+// editeur --print FILE...: one job a document, with the settings of drive A's
+// REGLAGE.VAR, the same bytes and PDFs as "Imprimer (normal)" after
+// `editeur FILE`; the exit status says whether every job arrived.
+struct DocumentPrinting : testing::Test {
+  void SetUp() override {
+    ASSERT_EQ(std::system(("cd " + work.path().string() + " && " REGLO
+                           " --set copies=2 leftMargin=3 lineSpacing=2 lineFeedAfterReturn=0"
+                           " savedDocument.pageWidth=30 savedDocument.pageLength=12 > /dev/null")
+                              .c_str()),
+              0);
+    fs::create_directory(work.path() / "textes");
+    std::ofstream(work.path() / "textes" / "UN.TXT", std::ios::binary) << "Cher cousin,\r\x85 bient\x93t.";
+    std::string longer;
+    for (int i = 0; i < 30; ++i) longer += "Une ligne de plus, " + std::to_string(i) + " ";
+    std::ofstream(work.path() / "textes" / "DEUX.TXT", std::ios::binary) << longer;
+    std::ofstream(work.path() / "textes" / "TROIS.TXT", std::ios::binary) << "";
+  }
+  fs::path text(const std::string& name) const { return work.path() / "textes" / name; }
+  // runHost's exit status; what it said is in `told`.
+  int editeur(std::vector<std::string> args) {
+    const Program program{edition102(), [](Context& c) { startEditor(c); }, true, printDocument};
+    args.insert(args.begin(), {"editeur", "--drive=A=" + work.path().string()});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    int status = runHost(int(argv.size()), argv.data(), program);
+    told = testing::internal::GetCapturedStderr();
+    return status;
+  }
+  TempFolder work;
+  std::string told;
+};
+
+TEST_F(DocumentPrinting, EachDocumentIsTheJobOfItsInteractivePrint) {
+  const std::vector<std::string> names = {"UN.TXT", "DEUX.TXT", "TROIS.TXT"};
+  std::vector<std::string> batch = {"--print"};
+  for (const auto& name : names) batch.push_back(text(name).string());
+  for (const std::string& kind : {"raw", "pdf"}) {
+    std::string to = kind == "raw" ? "raw:" + (work.path() / "batch.prn").string() : "pdf:" + (work.path() / "batch").string();
+    batch.push_back("--printer=" + to);
+    EXPECT_EQ(editeur(batch), 0) << told;
+    batch.pop_back();
+  }
+  work.write("keys", kPrintNormal);
+  for (const auto& name : names) {
+    for (const std::string& to : {"raw:" + (work.path() / "one.prn").string(), "pdf:" + (work.path() / "one").string()})
+      EXPECT_EQ(editeur({"--front=headless", "--keys=" + (work.path() / "keys").string(), text(name).string(),
+                         "--printer=" + to}),
+                0)
+          << told;
+  }
+  std::string bytes = slurp(work.path() / "batch.prn");
+  EXPECT_EQ(bytes, slurp(work.path() / "one.prn"));
+  EXPECT_EQ(filesIn(work.path() / "batch"), (std::set<std::string>{"UN-1.pdf", "DEUX-1.pdf", "TROIS-1.pdf"}));
+  for (const std::string& pdf : {"UN-1.pdf", "DEUX-1.pdf", "TROIS-1.pdf"})
+    EXPECT_EQ(slurp(work.path() / "batch" / pdf), slurp(work.path() / "one" / pdf)) << pdf;
+  // The settings in force: the margin, two line ends without line feeds,
+  // lines of 30 and pages of 12, two copies.
+  EXPECT_EQ(bytes.substr(0, 21), "   Cher cousin,\r\r   \x85");
+  EXPECT_EQ(bytes.find("\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\r   Une ligne de plus, 0 Une \r\r"), std::string::npos);
+  size_t copies = 0;
+  for (size_t at = 0; (at = bytes.find("Cher cousin", at)) != std::string::npos; ++at) ++copies;
+  EXPECT_EQ(copies, 2u);
+}
+
+TEST_F(DocumentPrinting, TheStatusSaysWhetherEveryJobArrived) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string told;
+  } cases[] = {
+      {"all arrive", {"--print", text("UN.TXT").string(), text("DEUX.TXT").string()}, 0, "printed to "},
+      {"a file that is not there",
+       {"--print", text("ABSENT.TXT").string(), text("UN.TXT").string()},
+       1,
+       "ABSENT.TXT' is not printed: there is no file"},
+      {"no printer", {"--print", text("UN.TXT").string(), "--printer=none"}, 1, "is not printed: the printer is not ready"},
+      {"no FILE", {"--print"}, 2, "--print wants the FILEs to print"},
+  };
+  for (const auto& tc : cases) {
+    std::vector<std::string> args = tc.args;
+    if (args.back().rfind("--printer", 0) != 0 && args.size() > 1)
+      args.push_back("--printer=pdf:" + (work.path() / "out").string());
+    EXPECT_EQ(editeur(args), tc.status) << tc.name << ": " << told;
+    EXPECT_NE(told.find(tc.told), std::string::npos) << tc.name << ": " << told;
+  }
+}
