@@ -21,6 +21,7 @@
 #include "processes.h"
 #include "support/pdf_pages.h"
 #include "support/test_machine.h"
+#include "tmux_session.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -113,11 +114,17 @@ class PrintingService {
     cupsd_->wait(20s);
     cupsd_.reset();
   }
-  // The one PDF a job made, once cups-pdf has written it; empty if none came.
+  // The one PDF a job made, once cups-pdf has written it whole (its end
+  // mark is there); empty if none came.
   fs::path onlyPdf() const {
     std::vector<fs::path> files;
-    eventually([&] { return (files = filesIn(pdfFolder(), ".pdf")).size() == 1; }, 30s);
-    return files.size() == 1 ? files[0] : fs::path();
+    auto whole = [&] {
+      files = filesIn(pdfFolder(), ".pdf");
+      if (files.size() != 1) return false;
+      std::string pdf = slurp(files[0]);
+      return pdf.size() > 6 && pdf.find("%%EOF", pdf.size() - 7) != std::string::npos;
+    };
+    return eventually(whole, 30s) ? files[0] : fs::path();
   }
 
  private:
@@ -341,3 +348,33 @@ TEST_F(PrintingServiceTest, WhatFailsAfterTheCommandIsToldAndTheJobKept) {
 }
 
 }  // namespace
+
+// In the terminal: the program answers keys while the frozen service holds
+// the job, and the failure comes on the terminal's last row.
+TEST_F(PrintingServiceTest, TheTerminalGoesOnAndTellsTheFailureOnItsLastRow) {
+  if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  service->freeze();
+  std::string command;
+  for (const std::string& variable : env()) command += variable + " ";
+  command += std::string(EDITEUR) + " --front=terminal --bar=labels --drive=A=" + shellQuote(work.path().string()) +
+             " --printer=lp:pdfa4 2> " + shellQuote((work.path() / "told").string());
+  TmuxSession pane(command, 80, 27);
+  ASSERT_TRUE(pane.started());
+  auto shows = [&](const std::string& text) {
+    for (const std::string& row : pane.text())
+      if (row.find(text) != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_TRUE(eventually([&] { return shows("1Page"); }, 20s)) << "the editor did not start";
+  pane.sendKeys({"abc"}, true);
+  pane.sendKeys({"F7", "Down", "Enter"});
+  pane.sendKeys({" encore"}, true);
+  EXPECT_TRUE(eventually([&] { return shows("abc encore"); }, 10s)) << "the keys after the print were not taken";
+  EXPECT_TRUE(eventually(
+      [&] {
+        return pane.text().size() == 27 && pane.text()[26].find("cannot print on printer pdfa4") != std::string::npos;
+      },
+      40s));
+  service->thaw();
+  EXPECT_TRUE(fs::exists(kept() / "texte-1.pdf"));
+}
