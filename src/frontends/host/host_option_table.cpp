@@ -58,7 +58,9 @@ const std::array kOptions{
                [](O& o, S v, std::string&) { return o.printer = v, true; }},
     HostOption{"--paper", "letter|a4", "the paper of PDF pages (US Letter fanfold by default)",
                "The paper of PDF pages: US Letter fanfold (the default, as the\n"
-               "programs' page lengths assume) or A4.",
+               "programs' page lengths assume) or A4. The printing service is told it\n"
+               "with each PDF job (*lp -o media=Letter* or *A4*), so that a queue of the\n"
+               "other paper prints the page whole.",
                [](O& o, S v, std::string& e) {
                  if (!printer_render::paperNamed(v)) return bad(e, "--paper wants letter or a4, not '" + v + "'");
                  o.paper = v;
