@@ -6,7 +6,6 @@
 #include "edit/wastebasket.h"
 #include "files/file_commands.h"
 #include "print/print_commands.h"
-#include "text/line_layout.h"
 #include "text/page_layout.h"
 #include "trees/outline_commands.h"
 #include "ui/menu_runner.h"
