@@ -46,7 +46,7 @@ std::vector<fs::path> filesIn(const fs::path& folder, const std::string& extensi
 // Why this machine cannot run a cupsd of a test's own, or empty.
 std::string whyNoService() {
   if (geteuid() != 0) return "cupsd runs as root in a mount namespace of its own: the test needs root";
-  for (const char* tool : {"cupsd", "lpadmin", "lp", "lpstat", "unshare", "pdftoppm"})
+  for (const char* tool : {"cupsd", "lpadmin", "lp", "lpstat", "unshare", "setpriv", "pdftoppm"})
     if (!onPath(tool) && !fs::exists(std::string("/usr/sbin/") + tool))
       return std::string(tool) +
              " is not installed (tools/setup.sh installs cups, cups-bsd, cups-client, "
@@ -87,7 +87,9 @@ class PrintingService {
                                                 << "Spool " << (folder / "tmp/cups-pdf").string() << "\n"
                                                 << "Log " << (folder / "log").string() << "\nGrp root\n";
     std::string etc = (folder / "etc").string();
-    cupsd_.emplace(std::vector<std::string>{"unshare", "-m", "--propagation", "private", "sh", "-c",
+    // It ends with the test's process, however that ends.
+    cupsd_.emplace(std::vector<std::string>{"setpriv", "--pdeathsig", "KILL", "unshare", "-m", "--propagation",
+                                            "private", "sh", "-c",
                                             "mount --bind " + shellQuote(etc) +
                                                 " /etc/cups && exec cupsd -f -c /etc/cups/cupsd.conf"
                                                 " -s /etc/cups/cups-files.conf"},
