@@ -104,6 +104,11 @@ bool PrinterConnection::tellDone() {
   return stillOut;
 }
 
+bool PrinterConnection::waitFor(std::chrono::milliseconds time) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, time, [this] { return done_.size() == out_; });
+}
+
 void PrinterConnection::finish() {
   stopWorker();
   tellDone();

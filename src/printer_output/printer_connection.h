@@ -9,6 +9,7 @@
 // job went, or what failed, where the job is kept and how to send it again.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -46,6 +47,8 @@ class PrinterConnection {
   // Waits until every job handed on is taken or kept (each within the
   // destination's time limit), then tells them.
   void finish();
+  // Waits at most `time` for the jobs still out; true when none is.
+  bool waitFor(std::chrono::milliseconds time);
   // Jobs handed on so far, and those of them the destination did not take.
   size_t jobs() const { return jobs_; }
   size_t failed() const { return failed_; }

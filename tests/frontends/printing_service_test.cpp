@@ -303,7 +303,8 @@ TEST_F(PrintingServiceTest, WhatCanBeKnownAtTheStartIsAPrinterProblemAtOnce) {
 
 TEST_F(PrintingServiceTest, WhatFailsAfterTheCommandIsToldAndTheJobKept) {
   // Editing goes on while the job is out: the words typed after the print
-  // are on the screen, and the program ends with the job still out.
+  // are on the screen, and with the frozen service the program ends with
+  // the job still out.
   writeKeys("abc" + kPrintNormal + " encore{screen:" + (work.path() / "after.txt").string() + "}");
   std::string longer;
   for (int i = 0; i < 60; ++i) longer += "Ligne " + std::to_string(i) + " de la lettre, assez longue pour la page.\r";
@@ -335,10 +336,11 @@ TEST_F(PrintingServiceTest, WhatFailsAfterTheCommandIsToldAndTheJobKept) {
     if (tc.freeze) service->thaw();
     EXPECT_EQ(run.status, 0) << tc.name << ": " << run.told;
     EXPECT_NE(slurp(work.path() / "after.txt").find("abc encoreLigne 0"), std::string::npos) << tc.name;
-    size_t waiting = run.told.find("waiting for the print jobs still on their way");
     size_t failed = run.told.find(tc.told);
     EXPECT_NE(failed, std::string::npos) << tc.name << ": " << run.told;
-    EXPECT_LT(waiting, failed) << tc.name << ": " << run.told;
+    // The frozen service still held the job when the keys were done.
+    if (tc.freeze)
+      EXPECT_LT(run.told.find("waiting for the print jobs still on their way"), failed) << tc.name << ": " << run.told;
     fs::path pdf = kept() / "LETTRE-1.pdf";
     EXPECT_NE(run.told.find("the job is kept as " + pdf.string()), std::string::npos) << tc.name << ": " << run.told;
     EXPECT_NE(run.told.find(tc.resend + pdf.string()), std::string::npos) << tc.name << ": " << run.told;

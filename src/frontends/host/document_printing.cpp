@@ -17,7 +17,8 @@ std::vector<fs::path> printKeepFolders() {
 }
 
 void finishPrinting(PrinterConnection& printing, const std::string& program) {
-  if (printing.tellDone()) std::cerr << program << ": waiting for the print jobs still on their way\n";
+  if (!printing.waitFor(std::chrono::seconds(1)))
+    std::cerr << program << ": waiting for the print jobs still on their way\n";
   printing.finish();
 }
 

@@ -17,5 +17,6 @@ int printDocuments(const HostOptions& options, const Program& program);
 // Where a job the destination did not take is kept: print/ in the state
 // folder, else in the temporary folder.
 std::vector<std::filesystem::path> printKeepFolders();
-// As the program ends: the jobs still out are waited for, saying so, and told.
+// As the program ends: the jobs still out are waited for, saying so when
+// that takes more than a moment, and told.
 void finishPrinting(PrinterConnection& printing, const std::string& program);
