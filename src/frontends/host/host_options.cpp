@@ -12,7 +12,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
       optionsEnded = true;
       continue;
     }
-    // Anything else that does not start with "-" is the document.
+    // Anything else that does not start with "-" is a FILE: the document,
+    // or with --print one of the documents to print.
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       files.push_back(arg);
       continue;
