@@ -37,6 +37,7 @@
 #include "platform/data_space.h"
 #include "platform/dos_names.h"
 #include "platform/folder_listings.h"
+#include "platform/known_contents.h"
 #include "platform/printer_port.h"
 
 // A DOS call's outcome: carry clear with a value, or carry set with an
@@ -148,6 +149,8 @@ class Dos {
 
   // The host files the program has read from (not only looked for).
   const std::set<std::filesystem::path>& filesRead() const { return read_; }
+  // What the files read whole or written hold, as far as the program knows.
+  const KnownContents& knownContents() const { return known_; }
 
   // The command tail of the program's start (PSP 81h): the host's file
   // argument, as a DOS name, or empty.
@@ -182,6 +185,7 @@ class Dos {
     std::vector<uint8_t> buffer;
     size_t bufferUsed = 0;  // reading: the bytes of buffer already given out
     uint64_t given = 0;     // reading: the bytes given out in all
+    ContentPrint print;     // the bytes given out, or taken to be written
     std::filesystem::path temporary, target;  // writing; reading: target is the file read
     std::string dosName;                      // writing: "A:LETTRE.TXT"
   };
@@ -224,4 +228,5 @@ class Dos {
   // files whose backup was already reported.
   std::set<std::filesystem::path> readInPart_, reported_, read_;
   std::vector<std::pair<std::string, std::span<const uint8_t>>> served_;
+  KnownContents known_;
 };
