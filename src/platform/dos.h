@@ -15,7 +15,8 @@
 // writing replaces the old one only when it is closed with every byte
 // written and flushed, so a failed or interrupted save keeps the old file;
 // the old one is kept as its backup (platform/backup.h) unless backups are
-// off.
+// off. A save over a symbolic link that is allowed replaces the file the
+// link leads to.
 // PRN and LPT1-LPT3 are the printer device, as in DOS.
 //
 // Program start (DOS "exec"): a DOS program name such as GLYPHOR.EXE stands

@@ -21,8 +21,8 @@
 #include "frontends/host/screen_text.h"
 #include "frontends/host/state_folder.h"
 #include "frontends/host/version.h"
-#include "printer_output/printer_connection.h"
 #include "platform/rom_font.h"
+#include "printer_output/printer_connection.h"
 
 namespace {
 
@@ -152,34 +152,24 @@ int cannotStart(const std::string& program, const std::string& why) {
 // that is gone, a data folder that cannot be read.
 std::optional<std::string> startProblem(const HostOptions& options) {
   std::error_code ec;
-  if (std::filesystem::current_path(ec).empty() || ec) return "the working folder cannot be used (" + ec.message() + "): start the program in a folder that exists";
+  if (std::filesystem::current_path(ec).empty() || ec)
+    return "the working folder cannot be used (" + ec.message() + "): start the program in a folder that exists";
   const std::filesystem::path& data = options.dataDirectory;
-  if (!data.empty() && ::access(data.c_str(), R_OK | X_OK) != 0)
+  // A data folder that is not there leaves the programs without their files,
+  // each named once at the end.
+  if (data.empty() || !std::filesystem::exists(data, ec)) return std::nullopt;
+  if (!std::filesystem::is_directory(data, ec)) return "the data folder " + data.string() + " is no folder";
+  if (::access(data.c_str(), R_OK | X_OK) != 0)
     return "the data folder " + data.string() + " cannot be read (" + std::strerror(errno) + ")";
-  if (!data.empty() && !std::filesystem::is_directory(data, ec)) return "the data folder " + data.string() + " is no folder";
   return std::nullopt;
 }
-
-int runProgram(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd);
-
-}  // namespace
-
-int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
-  // What no check foresaw still ends with its reason, never with an abort.
-  try {
-    return runProgram(argc, argv, program, makeFrontEnd);
-  } catch (const std::exception& e) {
-    return cannotStart(program.edition.programName, std::string("stopped by a failure of the host: ") + e.what());
-  }
-}
-
-namespace {
 
 int runProgram(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
   if (!options) {
-    std::cerr << program.edition.programName << ": " << error << "\n" << "try --help\n";
+    std::cerr << program.edition.programName << ": " << error << "\n"
+              << "try --help\n";
     return 2;
   }
   const std::string& name = program.edition.programName;
@@ -250,8 +240,9 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
     return 2;
   }
   if (destination)
-    connectPrinter(machine.printer, *destination, documentTitle(machine, program.edition),
-                   [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
+    connectPrinter(
+        machine.printer, *destination, documentTitle(machine, program.edition),
+        [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
   auto fallbacks = stateFolders();
   armRescue(machine.data, machine.dos.knownContents(), textPlace(program.edition), keptTextPlaces(driveA, fallbacks),
             program.edition.programName);
@@ -262,7 +253,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
       },
       kStopGrace);
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
+                             machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
@@ -295,3 +286,12 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
 }
 
 }  // namespace
+
+int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
+  // What no check foresaw still ends with its reason, never with an abort.
+  try {
+    return runProgram(argc, argv, program, makeFrontEnd);
+  } catch (const std::exception& e) {
+    return cannotStart(program.edition.programName, std::string("stopped by a failure of the host: ") + e.what());
+  }
+}
