@@ -148,6 +148,19 @@ TEST(Recovery, ATextKeptNowhereIsSaidWithTheReasons) {
             "Not a directory");
 }
 
+// The user's state folder first, the temporary folder's next.
+TEST(Recovery, TheNextStateFolderTakesTheTextWhenTheFirstCannot) {
+  TempFolder work;
+  work.write("file", "not a folder");
+  EditorRun run("texte");
+  fs::remove_all(run.driveA().path());
+  std::string report = recover(run, ExitReason::signal, {work.path() / "file" / "almadrin", work.path() / "tmp"});
+  auto kept = names(work.path() / "tmp");
+  ASSERT_EQ(kept.size(), 1u) << report;
+  EXPECT_EQ(work.read("tmp/" + kept[0]), "texte");
+  EXPECT_NE(report.find((work.path() / "tmp" / kept[0]).string()), std::string::npos) << report;
+}
+
 // A text that a file of a drive holds exactly as it was last loaded whole
 // or saved is not lost; any change, or a merge, makes it a text to keep.
 TEST(Recovery, OnlyATextThatNoFileHoldsIsKept) {
