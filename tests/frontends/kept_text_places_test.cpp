@@ -133,6 +133,7 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
     std::function<fs::path(const TempFolder& work, std::unique_ptr<SmallDisk>& disk)> driveA;
     std::function<void(const fs::path& driveA)> meanwhile;
     bool asNobody = false;
+    int signal = SIGTERM;  // SIGSEGV: the rescue after a crash keeps it
   } cases[] = {
       {"read-only",
        [](const TempFolder&, auto& disk) {
@@ -166,7 +167,10 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
          for (int n = 0; n < 1000; ++n)
            std::ofstream(work.path() / "a" / (n ? "RECUP" + std::to_string(n) + ".TXT" : "RECUP.TXT")) << "x";
          return work.path() / "a";
-       }},
+       },
+       {},
+       false,
+       SIGSEGV},
       // The user's own folder cannot be written: the child runs as nobody,
       // since permission bits do not stop root.
       {"not the user's",
@@ -188,7 +192,7 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
     fs::path driveA = c.driveA(work, disk);
     ASSERT_TRUE(!disk || disk->mounted()) << "no tmpfs could be mounted (the tests run as root)";
     std::string said = stopAfter(
-        work, driveA, kTyped, SIGTERM,
+        work, driveA, kTyped, c.signal,
         [&] {
           if (c.meanwhile) c.meanwhile(driveA);
         },
