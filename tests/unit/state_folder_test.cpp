@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "support/test_machine.h"
@@ -57,6 +58,13 @@ TEST(StateFolder, IsMadeWithItsParentsForTheUserAlone) {
   EXPECT_TRUE(makeStateFolder(folder.c_str()));  // already there
   root.write("file", "x");
   EXPECT_FALSE(makeStateFolder((root.path() / "file").c_str()));
+  EXPECT_EQ(errno, ENOTDIR);
+  // One that another user made (as in the shared temporary folder).
+  auto others = root.path() / "others";
+  ASSERT_TRUE(makeStateFolder(others.c_str()));
+  ASSERT_EQ(chown(others.c_str(), getuid() + 1, getgid()), 0);
+  EXPECT_FALSE(makeStateFolder(others.c_str()));
+  EXPECT_EQ(errno, EACCES);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ int keepInStateFolder(const char* folder, const uint8_t* bytes, size_t size, cha
   size_t length = std::strlen(folder);
   std::memcpy(made, folder, length + 1);
   if (length > 1) made[length - 1] = 0;  // without its final '/'
-  if (!makeStateFolder(made)) return errno ? errno : EACCES;
+  if (!makeStateFolder(made)) return errno;
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   for (int n = 1;; ++n) {

@@ -53,5 +53,8 @@ bool makeStateFolder(const char* folder) {
   // A folder another user made (in the shared temporary folder, say) is not
   // the user's.
   struct stat st {};
-  return ::stat(folder, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+  if (::stat(folder, &st) != 0) return false;
+  if (!S_ISDIR(st.st_mode)) return errno = ENOTDIR, false;
+  if (st.st_uid != ::getuid()) return errno = EACCES, false;
+  return true;
 }

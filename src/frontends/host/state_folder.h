@@ -16,6 +16,6 @@ std::filesystem::path stateFolder();
 // The longest folder name makeStateFolder takes, its NUL included.
 constexpr size_t kLongestStateFolder = 4096;
 // Makes `folder` and its missing parents, new ones for the user alone; true
-// when it is then a folder of the user's. Async-signal-safe, for the rescue
+// when it is then a folder of the user's, else false with errno set. Async-signal-safe, for the rescue
 // of a text after a crash.
 bool makeStateFolder(const char* folder);
