@@ -21,6 +21,7 @@
 #include "editeur_runs.h"
 #include "processes.h"
 #include "support/small_disk.h"
+#include "tmux_session.h"
 
 namespace fs = std::filesystem;
 
@@ -213,6 +214,29 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
     // Loaded: the start after says nothing more of it.
     EXPECT_EQ(startAgain(work, elsewhere.path(), "").said.find("RECUP"), std::string::npos);
   }
+}
+
+// The start-up notice of a text kept in the state folder, on the last row
+// of a terminal that has one to spare, as the other notices are shown.
+TEST(KeptTextPlaces, TheTerminalShowsWhereAKeptTextWaits) {
+  if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  TempFolder work, a;
+  fs::create_directories(work.path() / "state" / "almadrin");
+  work.write("state/almadrin/RECUP-20270102-235304.TXT", kTyped);
+  std::string command =
+      "cd " + shellQuote(a.path().string()) + " && XDG_STATE_HOME=" + shellQuote((work.path() / "state").string()) +
+      " " + shellQuote(EDITEUR) + " --data-dir=" + shellQuote(ALMADRIN_DATA_DIR) + " --front=terminal; sleep 600";
+  TmuxSession tmux(command, 100, 27);
+  ASSERT_TRUE(tmux.started());
+  std::string last;
+  EXPECT_TRUE(eventually(
+      [&] {
+        auto rows = tmux.text();
+        last = rows.size() == 27 ? rows[26] : "";
+        return last.find("RECUP-~1.TXT holds a text kept when the program was stopped (drive B") != std::string::npos;
+      },
+      seconds(20)))
+      << last;
 }
 
 // Loaded or saved and not changed since: nothing is kept, neither at a
