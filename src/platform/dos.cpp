@@ -369,10 +369,9 @@ void Dos::backUp(const OpenFile& f) {
   std::string error;
   auto backup = keepBackup(f.target, inPart, error);
   if (inPart) readInPart_.erase(f.target);
-  if (!onNotice) return;
-  if (!backup)
-    onNotice("the previous " + f.dosName + " could not be kept: " + error);
-  else if (inPart)
+  if (!backup && onBackupLost) onBackupLost("no backup of the previous " + f.dosName + " is kept: " + error);
+  if (!backup || !onNotice) return;
+  if (inPart)
     onNotice("only part of " + f.dosName + " was loaded: the whole file it replaced is kept in " + backup->string());
   else if (reported_.insert(f.target).second)
     onNotice("the previous version of " + f.dosName + " is kept in " + backup->string() + " at each save");

@@ -161,6 +161,9 @@ class Dos {
   // Told, in English, where each backup was kept (once per file and run,
   // and every time for a file that was loaded only in part).
   std::function<void(const std::string&)> onNotice;
+  // Told at once, in English, when a save replaces a file whose backup
+  // could not be made, before the file is replaced: the user must see it.
+  std::function<void(const std::string&)> onBackupLost;
 
   // Tests: when set, the disk takes only this many more bytes; writes past
   // them fail as on a full disk.

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/dos.h"
+#include "support/small_disk.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -358,7 +359,7 @@ TEST_F(DosTest, ProgramsSavingOneFileAtOnceEachKeepAWholeFileAndBackup) {
       Dos own(d, port);
       own.mapDrive('A', a);
       int failed = 0;
-      own.onNotice = [&](const std::string& n) { failed += n.find("could not") != std::string::npos; };
+      own.onBackupLost = [&](const std::string&) { ++failed; };
       std::string bytes = content(p);
       for (size_t i = 0; i < bytes.size(); ++i) d.setByte(kBytes + uint32_t(i), uint8_t(bytes[i]));
       for (int i = 0; i < kSaves; ++i) {
@@ -390,6 +391,7 @@ TEST_F(DosTest, ProgramsSavingOneFileAtOnceEachKeepAWholeFileAndBackup) {
 TEST_F(DosTest, AHostNameTooLongForItsBackupNameKeepsItUnderAShortenedOne) {
   std::vector<std::string> notices;
   dos.onNotice = [&](const std::string& n) { notices.push_back(n); };
+  dos.onBackupLost = [&](const std::string& n) { ADD_FAILURE() << n; };
   std::string longName = std::string(251, 'l') + ".txt", other = std::string(250, 'l') + "x.txt";
   put(a / longName, "first");
   put(a / other, "other");
@@ -409,7 +411,24 @@ TEST_F(DosTest, AHostNameTooLongForItsBackupNameKeepsItUnderAShortenedOne) {
   std::set<std::string> kept{slurp(a / backups[0]), slurp(a / backups[1])};
   EXPECT_EQ(kept, (std::set<std::string>{"second", "other"}));
   ASSERT_EQ(notices.size(), 2u);
-  for (const std::string& n : notices) EXPECT_EQ(n.find("could not"), std::string::npos) << n;
+}
+
+// A disk with room for the new file but not for the backup: the save goes
+// on, and says so at once, while the old file is still there.
+TEST_F(DosTest, ABackupThatCannotBeMadeIsSaidBeforeTheFileIsReplaced) {
+  SmallDisk disk(100000);
+  ASSERT_TRUE(disk.mounted()) << "no tmpfs could be mounted (the tests run as root)";
+  dos.mapDrive('A', disk.path());
+  const std::string old(40000, 'o'), fresh(40000, 'n');
+  put(disk.path() / "LETTRE.TXT", old);
+  std::vector<std::string> said;
+  dos.onBackupLost = [&](const std::string& n) { said.push_back(n + " / " + slurp(disk.path() / "LETTRE.TXT").substr(0, 1)); };
+  ASSERT_TRUE(save("A:LETTRE.TXT", fresh).closed.ok);
+  EXPECT_EQ(slurp(disk.path() / "LETTRE.TXT"), fresh);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].find("no backup of the previous A:LETTRE.TXT is kept: "), 0u) << said[0];
+  EXPECT_NE(said[0].find("No space left on device / o"), std::string::npos) << said[0];
+  EXPECT_EQ(entries(disk.path()), (std::set<std::string>{"LETTRE.TXT"})) << "nothing temporary is left";
 }
 
 TEST_F(DosTest, AFileLoadedInPartKeepsItsWholeVersionThroughLaterSaves) {

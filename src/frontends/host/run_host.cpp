@@ -225,6 +225,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   std::vector<std::string> notices;
   machine.dos.keepBackups = options->backups;
   machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
+  machine.dos.onBackupLost = [&](const std::string& line) { frontEnd->notice(name + ": " + line); };
   MissingFiles missing(program.edition.programName, options->dataDirectory);
   machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
   const uint8_t* screenGlyphs = kRomFont;
