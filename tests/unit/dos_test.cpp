@@ -422,7 +422,9 @@ TEST_F(DosTest, ABackupThatCannotBeMadeIsSaidBeforeTheFileIsReplaced) {
   const std::string old(40000, 'o'), fresh(40000, 'n');
   put(disk.path() / "LETTRE.TXT", old);
   std::vector<std::string> said;
-  dos.onBackupLost = [&](const std::string& n) { said.push_back(n + " / " + slurp(disk.path() / "LETTRE.TXT").substr(0, 1)); };
+  dos.onBackupLost = [&](const std::string& n) {
+    said.push_back(n + " / " + slurp(disk.path() / "LETTRE.TXT").substr(0, 1));  // the old file still there
+  };
   ASSERT_TRUE(save("A:LETTRE.TXT", fresh).closed.ok);
   EXPECT_EQ(slurp(disk.path() / "LETTRE.TXT"), fresh);
   ASSERT_EQ(said.size(), 1u);
