@@ -21,8 +21,8 @@
 #include "frontends/host/screen_text.h"
 #include "frontends/host/state_folder.h"
 #include "frontends/host/version.h"
-#include "platform/rom_font.h"
 #include "printer_output/printer_connection.h"
+#include "platform/rom_font.h"
 
 namespace {
 
@@ -168,8 +168,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
   if (!options) {
-    std::cerr << program.edition.programName << ": " << error << "\n"
-              << "try --help\n";
+    std::cerr << program.edition.programName << ": " << error << "\n" << "try --help\n";
     return 2;
   }
   const std::string& name = program.edition.programName;
@@ -241,9 +240,8 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
     return 2;
   }
   if (destination)
-    connectPrinter(
-        machine.printer, *destination, documentTitle(machine, program.edition),
-        [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
+    connectPrinter(machine.printer, *destination, documentTitle(machine, program.edition),
+                   [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
   auto fallbacks = stateFolders();
   armRescue(machine.data, machine.dos.knownContents(), textPlace(program.edition), keptTextPlaces(driveA, fallbacks),
             program.edition.programName);
@@ -254,7 +252,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
       },
       kStopGrace);
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                             machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
