@@ -106,7 +106,8 @@ const std::array kOptions{
                [](O& o, S, std::string&) { return o.fullscreen = true, true; }},
     HostOption{"--bar", "labels|icons", "terminal: the icon bar as labelled keys, or as icons",
                "Terminal: the icon bar as one row of labelled keys (the default below 25\n"
-               "rows) or as the icons.",
+               "rows, and in a terminal whose character set has no braille dots) or as\n"
+               "the icons.",
                [](O& o, S v, std::string& e) {
                  if (!oneOf({"labels", "icons"}, v)) return bad(e, "--bar wants labels or icons, not '" + v + "'");
                  o.bar = v;

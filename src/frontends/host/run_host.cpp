@@ -251,8 +251,9 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
         _exit(128 + signal);
       },
       kStopGrace);
+  bool outputFailed = false;
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
@@ -281,7 +282,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
     std::cerr << program.edition.programName << ": " << error << "\n";
     return 1;
   }
-  return exit.code;
+  return outputFailed && exit.code == 0 ? 1 : exit.code;
 }
 
 }  // namespace
