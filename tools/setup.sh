@@ -15,7 +15,7 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libncurses-dev libx
 WEB_PACKAGES="emscripten node-acorn nodejs"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev \
 console-data xvfb xauth x11-xkb-utils xdotool xclip tmux poppler-utils ghostscript \
-python3 openbox chromium \
+python3 openbox chromium locales cups cups-bsd cups-client printer-driver-cups-pdf \
 desktop-file-utils man-db groff-base dpkg-dev file \
 debhelper lintian appstream python3-markdown"
 tests=no web=no list=no BUILD=build
