@@ -190,7 +190,10 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
     std::cout << hostUsage(name, program.takesDocument);
     return 0;
   }
-  if (auto problem = startProblem(*options)) return cannotStart(name, *problem);
+  if (auto problem = startProblem(*options)) {
+    tellStartRefusal(*options, name, *problem);
+    return 2;
+  }
   if (options->print) {
     if (!program.print) {
       std::cerr << name << ": prints no documents (--print)\ntry --help\n";
@@ -213,7 +216,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   }
   std::string glyphs, why;
   if (!options->glyphsPath.empty() && !readGlyphTable(options->glyphsPath, glyphs, why)) {
-    std::cerr << program.edition.programName << ": " << why << "\n";
+    tellStartRefusal(*options, name, why);
     return 2;
   }
   auto dataFolders = dataDirectoriesFor(*options, program.edition);
@@ -250,7 +253,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   auto destination = chooseDestination(options->printer, frontEnd->interactive(),
                                        *printer_render::paperNamed(options->paper), printerError);
   if (!printerError.empty()) {
-    std::cerr << program.edition.programName << ": " << printerError << "\n";
+    tellStartRefusal(*options, name, printerError);
     return 2;
   }
   std::optional<PrinterConnection> printing;
