@@ -5,11 +5,19 @@
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
+#include "frontends/host/pointer_keys.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
 ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
-  while (next_ < script_.items.size()) {
+  for (;;) {
+    if (!pointerKeys_.empty()) {
+      ++keysRead_;
+      key = pointerKeys_.front();
+      pointerKeys_.pop_front();
+      return Step::key;
+    }
+    if (next_ == script_.items.size()) return Step::end;
     const ScriptItem& item = script_.items[next_++];
     if (!item.isDirective) {
       ++keysRead_;
@@ -28,8 +36,11 @@ ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
       onDrop(machine_->dos.driveFolder('A').value_or(".") / directive.path);
       return Step::drop;
     }
+    if (directive.kind == Directive::Kind::pointer && onPointer) {
+      std::vector<Keystroke> keys = onPointer(directive.pointer);
+      pointerKeys_.assign(keys.begin(), keys.end());
+    }
   }
-  return Step::end;
 }
 
 bool ScriptKeyboard::next(Keystroke& key) {
@@ -85,10 +96,15 @@ constexpr int kStuckExitCode = 3;
 
 class Headless : public FrontEnd {
  public:
-  explicit Headless(KeyScript script, const uint8_t* glyphs) : keyboard_(std::move(script), glyphs) {}
+  Headless(KeyScript script, const uint8_t* glyphs, bool pointer)
+      : keyboard_(std::move(script), glyphs), pointerOn_(pointer) {}
   Keyboard& keyboard() override { return keyboard_; }
   void attach(Machine& m, const ProgramView& view) override {
     keyboard_.attach(m, view.glyphs);
+    if (pointerOn_ && view.edition) {
+      pointer_.emplace(m, *view.edition, view.glyphs);
+      keyboard_.onPointer = [this](const PointerEvent& e) { return pointer_->keysFor(e); };
+    }
     keyboard_.onDrop = [&m, name = view.name](const std::filesystem::path& file) {
       dropHostFile(m, file, [&](const std::string& line) { std::cerr << name << ": " << line << "\n"; });
     };
@@ -108,6 +124,8 @@ class Headless : public FrontEnd {
   }
 
   ScriptKeyboard keyboard_;
+  bool pointerOn_;
+  std::optional<PointerKeys> pointer_;
   size_t keysAtLastError_ = 0;
   int diskErrorsInARow_ = 0;
 };
@@ -121,5 +139,5 @@ std::unique_ptr<FrontEnd> makeHeadless(const HostOptions& options, std::string& 
   }
   KeyScript script;
   if (!loadKeyScript(options, script, error)) return nullptr;
-  return std::make_unique<Headless>(std::move(script), kRomFont);
+  return std::make_unique<Headless>(std::move(script), kRomFont, options.pointer);
 }

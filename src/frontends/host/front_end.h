@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/edition.h"
 #include "frontends/host/host_options.h"
 #include "frontends/host/stop_signals.h"
 #include "platform/machine.h"
@@ -21,6 +22,7 @@ struct ProgramView {
   // blocks waiting for keys sets their wake-up and checks them in its waits.
   StopSignals* stops;
   const uint8_t* icons = nullptr;  // the icon area: 15 images of 128 bytes
+  const Edition* edition = nullptr;  // for the pointer, which reads the program's state
 };
 
 class FrontEnd {
