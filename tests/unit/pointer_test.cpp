@@ -3,6 +3,7 @@
 // would press for them, in every wait that takes a click.
 #include <gtest/gtest.h>
 
+#include "frontends/host/input_queue.h"
 #include "support/test_machine.h"
 #include "utilities/run_utilities.h"
 
@@ -157,6 +158,29 @@ TEST(Pointer, KeyScriptsClickDragAndTurnTheWheel) {
   for (const char* bad : {"{click:80,3}", "{click:3,25}", "{click:3}", "{click:-1,2}", "{click:1,2,3}", "{drag:1,}",
                           "{wheel:1,2}", "{wheel:1,-2,1}", "{click:a,b}"})
     EXPECT_NE(parseKeyScript(bad).error.find("unknown key name"), std::string::npos) << bad;
+}
+
+// A pointer event becomes keys when it reaches the front, and the keys
+// typed after it wait behind those; a drag waiting gives way to a later one.
+TEST(Pointer, KeysTypedMeanwhileWaitTheirTurn) {
+  InputQueue queue;
+  std::vector<int> asked;
+  auto keysFor = [&](const PointerEvent& e) {
+    asked.push_back(e.column);
+    return std::vector<Keystroke>{{uint8_t('0' + e.column), 0}, {uint8_t('0' + e.column), 0}};
+  };
+  queue.push(Keystroke{'a', 0});
+  queue.push(PointerEvent{PointerEvent::Kind::press, 1, 0});
+  queue.push(std::deque<Keystroke>{{'b', 0}});
+  queue.push(PointerEvent{PointerEvent::Kind::drag, 2, 0});
+  queue.push(PointerEvent{PointerEvent::Kind::drag, 3, 0});
+  std::string read;
+  ASSERT_TRUE(queue.next(keysFor));
+  EXPECT_TRUE(asked.empty());  // not before its turn
+  while (auto key = queue.next(keysFor)) read += char(key->character);
+  EXPECT_EQ(read, "11b33");
+  EXPECT_EQ(asked, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(queue.empty());
 }
 
 }  // namespace

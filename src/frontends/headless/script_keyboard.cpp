@@ -97,14 +97,12 @@ constexpr int kStuckExitCode = 3;
 class Headless : public FrontEnd {
  public:
   Headless(KeyScript script, const uint8_t* glyphs, bool pointer)
-      : keyboard_(std::move(script), glyphs), pointerOn_(pointer) {}
+      : keyboard_(std::move(script), glyphs), pointer_(pointer) {}
   Keyboard& keyboard() override { return keyboard_; }
   void attach(Machine& m, const ProgramView& view) override {
     keyboard_.attach(m, view.glyphs);
-    if (pointerOn_ && view.edition) {
-      pointer_.emplace(m, *view.edition, view.glyphs);
-      keyboard_.onPointer = [this](const PointerEvent& e) { return pointer_->keysFor(e); };
-    }
+    pointer_.attach(m, view.edition, view.glyphs);
+    keyboard_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
     keyboard_.onDrop = [&m, name = view.name](const std::filesystem::path& file) {
       dropHostFile(m, file, [&](const std::string& line) { std::cerr << name << ": " << line << "\n"; });
     };
@@ -124,8 +122,7 @@ class Headless : public FrontEnd {
   }
 
   ScriptKeyboard keyboard_;
-  bool pointerOn_;
-  std::optional<PointerKeys> pointer_;
+  Pointer pointer_;
   size_t keysAtLastError_ = 0;
   int diskErrorsInARow_ = 0;
 };

@@ -7,6 +7,7 @@
 // areas of each wait are one table, in pointer_hit_areas.cpp.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/context.h"
@@ -26,4 +27,22 @@ class PointerKeys {
   // view's accessors take it as it is).
   mutable Context c_;
   CellReader cells_;
+};
+
+// A front-end's pointer: no keys while it is off (--pointer=off) or before
+// the machine is there.
+class Pointer {
+ public:
+  explicit Pointer(bool on) : on_(on) {}
+  bool on() const { return on_; }
+  void attach(Machine& machine, const Edition* edition, const uint8_t* glyphs) {
+    if (on_ && edition) keys_.emplace(machine, *edition, glyphs);
+  }
+  std::vector<Keystroke> keysFor(const PointerEvent& event) const {
+    return keys_ ? keys_->keysFor(event) : std::vector<Keystroke>{};
+  }
+
+ private:
+  bool on_;
+  std::optional<PointerKeys> keys_;
 };
