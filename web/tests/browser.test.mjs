@@ -10,8 +10,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { closeChromium, headlessRun, idle, launchChromium, openPage, removeScratchFolders, scratchFolder,
-  screenDifference, serveFolder, typeScript } from "./browser.mjs";
+import { closeChromium, headlessRun, idle, launchChromium, openPage, pointAt, removeScratchFolders, scratchFolder,
+  screenDifference, serveFolder, typeScript, wheelAt } from "./browser.mjs";
 
 const DIST = path.resolve(process.env.DIST);
 const PROGRAMS = path.resolve(process.env.PROGRAMS);
@@ -63,6 +63,47 @@ describe("the screen is the headless program's for the same keys", () => {
       assert.equal(difference.differing, 0, JSON.stringify(difference));
     });
   }
+});
+
+// A click, a tap or a pen on the icon bar is its function key, and on a
+// menu's third item the arrows to it and Enter; the wheel scrolls the text.
+describe("the pointer gives the keys a user would press", () => {
+  for (const how of ["mouse", "touch", "pen"]) {
+    test(`${how}: the F1 icon, then the menu's third item`, async () => {
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await openPage(context, `${server.url}?program=editeur`);
+        await typeScript(page, "Bonjour");
+        await pointAt(page, how, 3, 22);
+        let difference = await screenDifference(page, headlessRun(PROGRAMS, "editeur", "Bonjour{F1}", emptyFolder()).shot);
+        assert.equal(difference.differing, 0, "the icon: " + JSON.stringify(difference));
+        await pointAt(page, how, 10, 5);
+        const keys = "Bonjour{F1}{Down}{Down}{Enter}";
+        difference = await screenDifference(page, headlessRun(PROGRAMS, "editeur", keys, emptyFolder()).shot);
+        assert.equal(difference.differing, 0, "the item: " + JSON.stringify(difference));
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test("the wheel scrolls the text", async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await openPage(context, `${server.url}?program=editeur`);
+      let text = "";
+      for (let i = 1; i <= 30; i++) text += `ligne ${i}{Enter}`;
+      text += "{Esc}";
+      await typeScript(page, text);
+      await wheelAt(page, 40, 10, 100);
+      const shot = headlessRun(PROGRAMS, "editeur", text + "{wheel:40,10,-1}", emptyFolder()).shot;
+      const difference = await screenDifference(page, shot);
+      assert.equal(difference.differing, 0, JSON.stringify(difference));
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 test("the screen is shown at 4:3, crisp, and the start pause lasts", async () => {

@@ -7,6 +7,7 @@
 
 #include "frontends/host/key_script.h"
 #include "frontends/host/pointer_keys.h"
+#include "screen/images.h"
 #include "trees/level_view.h"
 #include "trees/tree_node.h"
 #include "trees/tree_texts.h"
@@ -57,18 +58,17 @@ Cells whole(const WindowRef& w) { return {w.column(), w.row(), w.width(), w.heig
 // The icon bar: rows 21-24, ten slots of four columns.
 constexpr int kBarRow = 21;
 
-int slotColumn(const Scene& s, int slot) { return s.c.m.display.cellColumns() == 80 ? 8 * slot + 2 : 4 * slot; }
 
 // The slot under the pointer, when it shows something: an icon, or a
 // highlighted slot.
 int shownSlot(const Scene& s, const PointerEvent& e) {
   int slot = e.slot;
   for (int k = 0; k < 10 && slot < 0; ++k)
-    if (Cells{slotColumn(s, k), kBarRow, 4, 4}.holds(e)) slot = k;
+    if (Cells{slotColumn(s.c, k), kBarRow, 4, 4}.holds(e)) slot = k;
   if (slot < 0 || slot > 9) return -1;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
-      auto bits = s.c.m.display.cellBits(slotColumn(s, slot) + j, kBarRow + i);
+      auto bits = s.c.m.display.cellBits(slotColumn(s.c, slot) + j, kBarRow + i);
       if (std::any_of(bits.begin(), bits.end(), [](uint8_t b) { return b != 0; })) return slot;
     }
   return -1;
