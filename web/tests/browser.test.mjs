@@ -68,42 +68,40 @@ describe("the screen is the headless program's for the same keys", () => {
 // A click, a tap or a pen on the icon bar is its function key, and on a
 // menu's third item the arrows to it and Enter; the wheel scrolls the text.
 describe("the pointer gives the keys a user would press", () => {
-  for (const how of ["mouse", "touch", "pen"]) {
-    test(`${how}: the F1 icon, then the menu's third item`, async () => {
-      const context = await browser.createBrowserContext();
-      try {
-        const page = await openPage(context, `${server.url}?program=editeur`);
-        await typeScript(page, "Bonjour");
-        await pointAt(page, how, 3, 22);
-        let difference = await screenDifference(page, headlessRun(PROGRAMS, "editeur", "Bonjour{F1}", emptyFolder()).shot);
-        assert.equal(difference.differing, 0, "the icon: " + JSON.stringify(difference));
-        await pointAt(page, how, 10, 5);
-        const keys = "Bonjour{F1}{Down}{Down}{Enter}";
-        difference = await screenDifference(page, headlessRun(PROGRAMS, "editeur", keys, emptyFolder()).shot);
-        assert.equal(difference.differing, 0, "the item: " + JSON.stringify(difference));
-        assert.deepEqual(page.errors, []);
-      } finally {
-        await context.close();
-      }
-    });
-  }
-
-  test("the wheel scrolls the text", async () => {
+  // editeur in a fresh profile's page; `run` gets the page and a check that
+  // its screen is the headless program's after the keys.
+  async function onEditeur(run) {
     const context = await browser.createBrowserContext();
     try {
       const page = await openPage(context, `${server.url}?program=editeur`);
-      let text = "";
-      for (let i = 1; i <= 30; i++) text += `ligne ${i}{Enter}`;
-      text += "{Esc}";
-      await typeScript(page, text);
-      await wheelAt(page, 40, 10, 100);
-      const shot = headlessRun(PROGRAMS, "editeur", text + "{wheel:40,10,-1}", emptyFolder()).shot;
-      const difference = await screenDifference(page, shot);
-      assert.equal(difference.differing, 0, JSON.stringify(difference));
+      await run(page, async (keys, what) => {
+        const difference = await screenDifference(page, headlessRun(PROGRAMS, "editeur", keys, emptyFolder()).shot);
+        assert.equal(difference.differing, 0, what + ": " + JSON.stringify(difference));
+      });
+      assert.deepEqual(page.errors, []);
     } finally {
       await context.close();
     }
-  });
+  }
+
+  for (const how of ["mouse", "touch", "pen"]) {
+    test(`${how}: the F1 icon, then the menu's third item`, () => onEditeur(async (page, showsKeys) => {
+      await typeScript(page, "Bonjour");
+      await pointAt(page, how, 3, 22);
+      await showsKeys("Bonjour{F1}", "the icon");
+      await pointAt(page, how, 10, 5);
+      await showsKeys("Bonjour{F1}{Down}{Down}{Enter}", "the item");
+    }));
+  }
+
+  test("the wheel scrolls the text", () => onEditeur(async (page, showsKeys) => {
+    let text = "";
+    for (let i = 1; i <= 30; i++) text += `ligne ${i}{Enter}`;
+    text += "{Esc}";
+    await typeScript(page, text);
+    await wheelAt(page, 40, 10, 100);
+    await showsKeys(text + "{wheel:40,10,-1}", "the wheel");
+  }));
 });
 
 test("the screen is shown at 4:3, crisp, and the start pause lasts", async () => {
