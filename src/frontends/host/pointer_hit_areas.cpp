@@ -2,7 +2,6 @@
 // something, and the keys it means there. The first row of the wait whose
 // area holds the pointer decides; an empty entry means no keys.
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "frontends/host/key_script.h"
@@ -33,7 +32,7 @@ Keystroke named(const char* name) {
 // `count` presses of one key.
 Keys repeated(const char* name, int count) { return Keys(size_t(std::max(count, 0)), named(name)); }
 
-// Moves over `steps` (below 0: back) with a pair of keys.
+// `count` steps with the key ahead, or back with the other when below 0.
 Keys steps(const char* back, const char* ahead, int count) {
   return count < 0 ? repeated(back, -count) : repeated(ahead, count);
 }
@@ -57,7 +56,6 @@ Cells whole(const WindowRef& w) { return {w.column(), w.row(), w.width(), w.heig
 
 // The icon bar: rows 21-24, ten slots of four columns.
 constexpr int kBarRow = 21;
-
 
 // The slot under the pointer, when it shows something: an icon, or a
 // highlighted slot.
