@@ -3,6 +3,8 @@
 // would press for them, in every wait that takes a click.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "frontends/host/input_queue.h"
 #include "support/test_machine.h"
 #include "utilities/run_utilities.h"
@@ -12,6 +14,21 @@ namespace {
 RunOptions editeur() {
   RunOptions o;
   o.withData = true;  // the icons, the dictionary and the help
+  return o;
+}
+
+RunOptions editeur101() {
+  RunOptions o = editeur();
+  o.edition = &edition101();
+  return o;
+}
+
+// Twelve texts on drive A: a file list longer than its window.
+RunOptions twelveFiles() {
+  RunOptions o = editeur();
+  o.setup = [](Machine& m) {
+    for (int i = 1; i <= 12; ++i) std::ofstream(*m.dos.hostPath("A:T" + std::to_string(i) + ".TXT")) << "texte";
+  };
   return o;
 }
 
@@ -52,6 +69,7 @@ const Case kCases[] = {
     {"icon F8", editeur, "texte", "{click:58,22}", "{F8}"},
     {"icon F9", editeur, "texte", "{click:66,22}", "{F9}"},
     {"icon F10", editeur, "texte", "{click:77,24}", "{F10}"},
+    {"icon F6 in 40 columns", editeur101, "texte", "{click:21,22}", "{F6}"},
     // Menus: an item is the arrows to it and Enter; outside, Esc.
     {"menu third item", editeur, "{F1}", "{click:10,5}", "{Down}{Down}{Enter}"},
     {"menu item above the marker", editeur, "{F6}{Down}{Down}{Down}", "{click:5,3}", "{Up}{Up}{Up}{Enter}"},
@@ -83,6 +101,9 @@ const Case kCases[] = {
      "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{F3}{Down}{Enter}"},
     // Lists: the file picker.
     {"file picker", editeur, "{F6}{Down}{Down}{Enter}", "{click:10,4}", "{Down}{Enter}"},
+    {"long list's last row", twelveFiles, "{F6}{Down}{Enter}", "{click:10,10}", "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}"},
+    {"long list's wheel", twelveFiles, "{F6}{Down}{Enter}", "{wheel:10,6,-10}",
+     "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"},
     // The outline's titles: to the title, then along it.
     {"outline title", editeur, kThreeTitles, "{click:6,6}", "{Up}{Right}{Right}"},
     {"outline title's end", editeur, kThreeTitles, "{click:30,4}", "{Up}{Up}{Right}{Right}"},
