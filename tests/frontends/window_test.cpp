@@ -483,6 +483,7 @@ TEST_F(WindowPointer, EachIconIsItsFunctionKey) {
     keys += "{F" + std::to_string(slot + 1) + "}";
     HeadlessScreen opened = runHeadless(keys);
     expectWindowShows(expectedWindow(opened, 1, 640, 400, 0, 0), "window-pointer-F" + std::to_string(slot + 1));
+    x_->focus(*window_);
     xdotool({"key", "--window", std::to_string(*window_), "Escape"});
     keys += "{Esc}";
   }
@@ -495,6 +496,19 @@ TEST_F(WindowPointer, AMenusThirdItemRunsIt) {
   HeadlessScreen chosen = runHeadless("Bonjour{F1}{Down}{Down}{Enter}");
   EXPECT_NE(chosen.rows()[3].find("TABULATION"), std::string::npos) << chosen.text;
   expectWindowShows(expectedWindow(chosen, 1, 640, 400, 0, 0), "window-pointer-menu");
+}
+
+// Keys typed at once after a click wait behind the click's keys: here they
+// set the tabulation that the menu's third item asks for.
+TEST_F(WindowPointer, KeysTypedAfterAClickWaitTheirTurn) {
+  startWith("Bonjour{F1}");
+  if (IsSkipped() || HasFatalFailure()) return;
+  x_->focus(*window_);
+  click(10, 5);
+  xdotool({"key", "--window", std::to_string(*window_), "Left", "Left", "Return", "Tab", "x"});
+  HeadlessScreen typed = runHeadless("Bonjour{F1}{Down}{Down}{Enter}{Left}{Left}{Enter}{Tab}x");
+  EXPECT_NE(typed.rows()[2].find("Bonjour   x"), std::string::npos) << typed.text;
+  expectWindowShows(expectedWindow(typed, 1, 640, 400, 0, 0), "window-pointer-typed-after");
 }
 
 // A click in the middle of the text moves the cursor there: "LIGNE =" and
