@@ -37,7 +37,8 @@ EM_JS(void, web_print, (const uint8_t* bytes, int count, const char* pdf, int pd
   Module.web.print(HEAPU8.slice(bytes, bytes + count), HEAPU8.slice(pdf, pdf + pdfSize), pages);
 });
 
-enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3, pointerPress = 4, pointerDrag = 5, pointerWheel = 6 };
+enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3 };
+enum PointerKind { pointerPress = 4, pointerDrag = 5, pointerWheel = 6 };
 enum ModifierBit { shiftBit = 1, ctrlBit = 2, leftAltBit = 4, numLockBit = 8 };
 
 uint16_t sdlModifiers(int bits) {
