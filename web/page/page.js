@@ -139,6 +139,8 @@ canvas.addEventListener("mousedown", () => canvas.focus());
 // Mouse, pen and touch alike: the screen's cell under a press of the main
 // button (or a tap), under a move with it held, or under the wheel. The
 // engine's pointer layer turns it into the keys a user would press.
+// "?pointer=off" in the address leaves it out, as --pointer=off does.
+const POINTER = new URLSearchParams(location.search).get("pointer") !== "off";
 const PRESS = 4, DRAG = 5, WHEEL = 6;
 const WHEEL_NOTCH_PX = 100;  // what most browsers scroll for a wheel's notch
 let pressedCell = null;
@@ -153,7 +155,7 @@ function cellUnder(e) {
 }
 
 function postPointer(kind, cell, notches) {
-  post({ kind, scancode: cell.column, sym: cell.row, mods: notches, repeat: false, text: "" });
+  if (POINTER) post({ kind, scancode: cell.column, sym: cell.row, mods: notches, repeat: false, text: "" });
 }
 
 canvas.addEventListener("pointerdown", (e) => {
@@ -422,7 +424,9 @@ async function run(name) {
   if (page.running) {
     // A running program cannot be stopped from outside: the page starts
     // anew with the other one (what it saved is on drive A).
-    location.search = "?program=" + name;
+    const params = new URLSearchParams(location.search);
+    params.set("program", name);
+    location.search = params;
     return;
   }
   page.running = name;

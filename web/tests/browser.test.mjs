@@ -70,10 +70,10 @@ describe("the screen is the headless program's for the same keys", () => {
 describe("the pointer gives the keys a user would press", () => {
   // editeur in a fresh profile's page; `run` gets the page and a check that
   // its screen is the headless program's after the keys.
-  async function onEditeur(run) {
+  async function onEditeur(run, options = "") {
     const context = await browser.createBrowserContext();
     try {
-      const page = await openPage(context, `${server.url}?program=editeur`);
+      const page = await openPage(context, `${server.url}?program=editeur${options}`);
       await run(page, async (keys, what) => {
         const difference = await screenDifference(page, headlessRun(PROGRAMS, "editeur", keys, emptyFolder()).shot);
         assert.equal(difference.differing, 0, what + ": " + JSON.stringify(difference));
@@ -93,6 +93,13 @@ describe("the pointer gives the keys a user would press", () => {
       await showsKeys("Bonjour{F1}{Down}{Down}{Enter}", "the item");
     }));
   }
+
+  test("?pointer=off leaves the pointer out", () => onEditeur(async (page, showsKeys) => {
+    await typeScript(page, "Bonjour");
+    await pointAt(page, "mouse", 3, 22);
+    await typeScript(page, "x");
+    await showsKeys("Bonjourx", "the keys alone");
+  }, "&pointer=off"));
 
   test("the wheel scrolls the text", () => onEditeur(async (page, showsKeys) => {
     let text = "";
