@@ -185,17 +185,16 @@ async function cellPoint(page, column, row) {
 // then the wait for the program to take its keys.
 export async function pointAt(page, how, column, row) {
   const { x, y } = await cellPoint(page, column, row);
-  if (how === "mouse") {
-    await page.mouse.click(x, y);
-  } else if (how === "touch") {
-    await page.touchscreen.tap(x, y);
+  const client = await page.createCDPSession();
+  if (how === "touch") {
+    await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   } else {
-    const client = await page.createCDPSession();
     for (const type of ["mousePressed", "mouseReleased"])
       await client.send("Input.dispatchMouseEvent", { type, x, y, button: "left", buttons: type === "mousePressed" ? 1 : 0,
-                                                      clickCount: 1, pointerType: "pen" });
-    await client.detach();
+                                                      clickCount: 1, pointerType: how });
   }
+  await client.detach();
   await idle(page);
 }
 
