@@ -101,7 +101,8 @@ const Case kCases[] = {
      "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{F3}{Down}{Enter}"},
     // Lists: the file picker.
     {"file picker", editeur, "{F6}{Down}{Down}{Enter}", "{click:10,4}", "{Down}{Enter}"},
-    {"long list's last row", twelveFiles, "{F6}{Down}{Enter}", "{click:10,10}", "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}"},
+    {"long list's last row", twelveFiles, "{F6}{Down}{Enter}", "{click:10,10}",
+     "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}"},
     {"long list's wheel", twelveFiles, "{F6}{Down}{Enter}", "{wheel:10,6,-10}",
      "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"},
     // The outline's titles: to the title, then along it.
@@ -145,6 +146,8 @@ TEST(Pointer, ClicksThatMeanNothingGiveNoKeys) {
       {"a menu's frame", "{F1}", "{click:1,5}"},
       {"an input field", "{F1}{Enter}", "{click:60,15}"},
       {"the editor's drag", kTwoLines, "{drag:8,2}"},
+      {"the outline's bar between icons", kThreeTitles, "{click:15,22}"},
+      {"the dictionary's empty slot", "{F8}", "{click:27,22}"},
   };
   for (const Quiet& q : cases) {
     EditorRun clicked(q.before + q.click, editeur());

@@ -76,6 +76,8 @@ int shownSlot(const Scene& s, const PointerEvent& e) {
 
 bool anywhere(const Scene&, const PointerEvent&) { return true; }
 bool onIcon(const Scene& s, const PointerEvent& e) { return shownSlot(s, e) >= 0; }
+// The bar's rows, between and beside the icons too.
+bool onBar(const Scene&, const PointerEvent& e) { return e.slot >= 0 || e.row >= kBarRow; }
 
 Cells textCells(const Scene& s) {
   WindowRef w = s.c.s.textWindow();
@@ -246,14 +248,17 @@ constexpr HitArea kHitAreas[] = {
     {KeyWait::list, anywhere, escape, nullptr, wheelList},
     {KeyWait::question, onAnswer, answer, nullptr, nullptr},
     {KeyWait::titles, onIcon, functionKey, nullptr, nullptr},
+    {KeyWait::titles, onBar, nullptr, nullptr, wheelLevel},
     {KeyWait::titles, onEntry, arrowsToTitle, nullptr, wheelLevel},
     {KeyWait::titles, inLevel, nullptr, nullptr, wheelLevel},
     {KeyWait::titles, anywhere, escape, nullptr, wheelLevel},
     {KeyWait::words, onIcon, functionKey, nullptr, nullptr},
+    {KeyWait::words, onBar, nullptr, nullptr, wheelLevel},
     {KeyWait::words, onEntry, arrowsToEntry, nullptr, wheelLevel},
     {KeyWait::words, inLevel, nullptr, nullptr, wheelLevel},
     {KeyWait::words, anywhere, escape, nullptr, wheelLevel},
     {KeyWait::topics, onIcon, functionKey, nullptr, nullptr},
+    {KeyWait::topics, onBar, nullptr, nullptr, wheelLevel},
     {KeyWait::topics, onEntry, openTopic, nullptr, wheelLevel},
     {KeyWait::topics, inLevel, nullptr, nullptr, wheelLevel},
     {KeyWait::topics, anywhere, escape, nullptr, wheelLevel},
