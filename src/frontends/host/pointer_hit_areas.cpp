@@ -37,6 +37,13 @@ Keys steps(const char* back, const char* ahead, int count) {
   return count < 0 ? repeated(back, -count) : repeated(ahead, count);
 }
 
+// The steps of a wheel's turn from `at`, kept within 0 to last (none
+// where there is nothing to move over).
+Keys stepsWithin(int notches, int at, int last) {
+  if (last < 0) return {};
+  return steps("Up", "Down", std::min(std::max(-notches, -at), last - at));
+}
+
 Keys operator+(Keys a, const Keys& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -88,11 +95,14 @@ bool inText(const Scene& s, const PointerEvent& e) { return textCells(s).holds(e
 bool onItem(const Scene& s, const PointerEvent& e) { return inside(s.c.s.popupWindow()).holds(e); }
 bool onMenu(const Scene& s, const PointerEvent& e) { return whole(s.c.s.popupWindow()).holds(e); }
 
-// The level's window: the text window, entries on every rowStep-th inner
-// row from row 1.
+// The level's window: the text window, its frame included.
 bool inLevel(const Scene& s, const PointerEvent& e) { return whole(s.c.s.textWindow()).holds(e); }
 
-// The index in the run of the entry drawn at the pointer's row, or -1.
+// The entries of the level's run; an empty level shows one, without text.
+int entryCount(const LevelView& v) { return std::max<int>((v.runEnd() - v.first()) / kNodeSize, 1); }
+
+// The index in the run of the entry drawn at the pointer's row (entries
+// stand on every rowStep-th inner row from row 1), or -1.
 int entryAt(const Scene& s, const PointerEvent& e) {
   WindowRef w = s.c.s.textWindow();
   if (!inside(w).holds(e)) return -1;
@@ -101,12 +111,11 @@ int entryAt(const Scene& s, const PointerEvent& e) {
   if (row < 1) return -1;
   int top = (v.top() - v.first()) / kNodeSize;
   int index = top + (row - 1) / step;
-  int count = std::max<int>((v.runEnd() - v.first()) / kNodeSize, 1);  // an empty level shows one entry
-  return index < count ? index : -1;
+  return index < entryCount(v) ? index : -1;
 }
 bool onEntry(const Scene& s, const PointerEvent& e) { return entryAt(s, e) >= 0; }
 
-// The column of the answer's letter under the pointer in "(O/N)", or 0.
+// The answer's letter under the pointer in "(O/N)", or 0.
 uint8_t answerAt(const Scene& s, const PointerEvent& e) {
   if (e.slot >= 0 || e.row != s.detail) return 0;
   std::string row;
@@ -180,10 +189,7 @@ Keys chooseItem(const Scene& s, const PointerEvent& e) {
 // A menu's marker goes no further than its first and last items (the keys
 // would wrap round); a list stops there by itself.
 Keys wheelMenu(const Scene& s, const PointerEvent& e) {
-  int rows = inside(s.c.s.popupWindow()).height;
-  int move = -e.notches;
-  move = std::clamp(move, -int(s.detail), rows - 1 - int(s.detail));
-  return steps("Up", "Down", move);
+  return stepsWithin(e.notches, s.detail, inside(s.c.s.popupWindow()).height - 1);
 }
 Keys wheelList(const Scene&, const PointerEvent& e) { return steps("Up", "Down", -e.notches); }
 
@@ -217,10 +223,7 @@ Keys openTopic(const Scene& s, const PointerEvent& e) {
 }
 
 Keys wheelLevel(const Scene& s, const PointerEvent& e) {
-  LevelView v(s.c);
-  int count = std::max<int>((v.runEnd() - v.first()) / kNodeSize, 1);
-  int current = currentEntry(s);
-  return steps("Up", "Down", std::clamp(-e.notches, -current, count - 1 - current));
+  return stepsWithin(e.notches, currentEntry(s), entryCount(LevelView(s.c)) - 1);
 }
 
 using Where = bool (*)(const Scene&, const PointerEvent&);
