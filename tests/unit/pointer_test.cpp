@@ -169,7 +169,7 @@ TEST(Pointer, KeyScriptsClickDragAndTurnTheWheel) {
       {"{wheel:1,2,12}", PointerEvent::Kind::wheel, 1, 2, 12},
   };
   for (const Parsed& p : valid) {
-    KeyScript script = parseKeyScript(p.script);
+    ParsedKeyScript script = parseKeyScript(p.script);
     ASSERT_EQ(script.error, "") << p.script;
     ASSERT_EQ(script.items.size(), 1u) << p.script;
     const PointerEvent& e = script.items[0].directive.pointer;

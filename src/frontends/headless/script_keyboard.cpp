@@ -4,12 +4,12 @@
 
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
-#include "frontends/host/host_files.h"
 #include "frontends/host/pointer_keys.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
 ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
+  ScriptItem item;
   for (;;) {
     if (!pointerKeys_.empty()) {
       ++keysRead_;
@@ -17,8 +17,7 @@ ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
       pointerKeys_.pop_front();
       return Step::key;
     }
-    if (next_ == script_.items.size()) return Step::end;
-    const ScriptItem& item = script_.items[next_++];
+    if (ended_ || !script_.next(item)) break;
     if (!item.isDirective) {
       ++keysRead_;
       key = item.key;
@@ -26,11 +25,14 @@ ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
     }
     const Directive& directive = item.directive;
     if (!machine_) continue;
-    if (directive.kind == Directive::Kind::screenText && !writeScreenText(*machine_, glyphs_, directive.path))
-      std::cerr << "cannot write " << directive.path << "\n";
     std::string error;
-    if (directive.kind == Directive::Kind::image && !writePng(machine_->display, directive.path, error))
+    if (directive.kind == Directive::Kind::screenText && !writeScreenText(*machine_, glyphs_, directive.path))
+      error = "cannot write " + directive.path;
+    if (directive.kind == Directive::Kind::image) writePng(machine_->display, directive.path, error);
+    if (!error.empty()) {
       std::cerr << error << "\n";
+      if (outputFailed_) *outputFailed_ = true;
+    }
     if (directive.kind == Directive::Kind::drop) {
       if (!onDrop) continue;
       onDrop(machine_->dos.driveFolder('A').value_or(".") / directive.path);
@@ -41,6 +43,10 @@ ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
       pointerKeys_.assign(keys.begin(), keys.end());
     }
   }
+  // A script changed since it was read through at the start.
+  if (!ended_ && !script_.error().empty()) std::cerr << "the key script stops here: " << script_.error() << "\n";
+  ended_ = true;
+  return Step::end;
 }
 
 bool ScriptKeyboard::next(Keystroke& key) {
@@ -67,22 +73,10 @@ std::optional<Keystroke> ScriptKeyboard::readKeystrokeOrDrop(const DroppedFile& 
 }
 
 bool loadKeyScript(const HostOptions& options, KeyScript& script, std::string& error) {
-  std::string text;
-  if (!options.keysPath.empty()) {
-    std::string why;
-    auto bytes = readHostFile(options.keysPath, kLongestHostFile, &why);
-    if (!bytes) {
-      error = "cannot read the key script: " + why;
-      return false;
-    }
-    text.assign(bytes->begin(), bytes->end());
-  }
-  script = parseKeyScript(text);
-  if (!script.error.empty()) {
-    error = options.keysPath + ": " + script.error;
-    return false;
-  }
-  return true;
+  if (options.keysPath.empty()) return true;
+  std::optional<KeyScript> opened = KeyScript::open(options.keysPath, error);
+  if (opened) script = std::move(*opened);
+  return opened.has_value();
 }
 
 namespace {
@@ -100,7 +94,7 @@ class Headless : public FrontEnd {
       : keyboard_(std::move(script), glyphs), pointer_(pointer) {}
   Keyboard& keyboard() override { return keyboard_; }
   void attach(Machine& m, const ProgramView& view) override {
-    keyboard_.attach(m, view.glyphs);
+    keyboard_.attach(m, view);
     pointer_.attach(m, view.edition, view.glyphs);
     keyboard_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
     keyboard_.onDrop = [&m, name = view.name](const std::filesystem::path& file) {

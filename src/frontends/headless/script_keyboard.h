@@ -15,10 +15,12 @@ class ScriptKeyboard : public Keyboard {
  public:
   ScriptKeyboard(KeyScript script, const uint8_t* glyphs) : script_(std::move(script)), glyphs_(glyphs) {}
   void attach(Machine& m) { machine_ = &m; }
-  // Captures read the screen against the glyph table the machine uses.
-  void attach(Machine& m, const uint8_t* glyphs) {
+  // Captures read the screen against the glyph table the machine uses; one
+  // that cannot be written is said and sets the view's outputFailed.
+  void attach(Machine& m, const ProgramView& view) {
     machine_ = &m;
-    glyphs_ = glyphs;
+    glyphs_ = view.glyphs;
+    outputFailed_ = view.outputFailed;
   }
   Keystroke readKeystroke() override;
   // At the editing screen a dropped file is taken before the keys after it.
@@ -46,8 +48,9 @@ class ScriptKeyboard : public Keyboard {
   std::deque<Keystroke> pointerKeys_;
   const uint8_t* glyphs_;
   Machine* machine_ = nullptr;
-  size_t next_ = 0;
+  bool* outputFailed_ = nullptr;
   size_t keysRead_ = 0;
+  bool ended_ = false;
 };
 
 // The key script named by the options (an empty one when none is named).

@@ -175,7 +175,7 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
     e.type = wakeEvent_;
     if (e.type) SDL_PushEvent(&e);
   });
-  script_.attach(machine, view.glyphs);
+  script_.attach(machine, view);
   pointer_.attach(machine, view.edition, view.glyphs);
   script_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
   // A script's drop comes as the desktop's would, through the event queue.
