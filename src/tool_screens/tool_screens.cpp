@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/no_host.h"
 #include "screen/beep.h"
 #include "screen/character_screen.h"
 #include "ui/message_line.h"
-#include "app/no_host.h"
 
 namespace {
 constexpr const char* kAskLeave = "QUITTER SANS ENREGISTRER ? (O/N) : ";
@@ -42,13 +42,20 @@ void sayToolText(Context& c, Pos at, const std::string& text, bool warning) {
   showMessage(c, placeToolText(c, at, text));
 }
 
-bool askLeaveUnsaved(Context& c, Pos at) {
-  showMessage(c, placeToolText(c, at, kAskLeave));
-  moveTo(c, uint16_t(std::string(kAskLeave).size()), 0);
+void showToolTitle(Context& c, Pos at, const std::string& title) {
+  if (!c.s.flag(Field::messageShown)) showMessage(c, placeToolText(c, at, title));
+}
+
+bool askToolQuestion(Context& c, Pos at, const std::string& question) {
+  clearMessage(c);
+  showMessage(c, placeToolText(c, at, question));
+  moveTo(c, uint16_t(std::min<size_t>(question.size(), kToolTextSize - 1)), 0);
   int answer = askYesNo(c);
   clearMessage(c);
   return answer == 0;
 }
+
+bool askLeaveUnsaved(Context& c, Pos at) { return askToolQuestion(c, at, kAskLeave); }
 
 void leaveTool(Context& c) {
   restoreMode(c);

@@ -20,6 +20,10 @@ Pos placeToolText(Context& c, Pos at, const std::string& text);
 void putToolText(Context& c, const std::string& text);
 // On the message line until the next key; with a beep for a warning.
 void sayToolText(Context& c, Pos at, const std::string& text, bool warning);
+// The tool's title on the message line while no message is there.
+void showToolTitle(Context& c, Pos at, const std::string& title);
+// A question on the message line answered with O.
+bool askToolQuestion(Context& c, Pos at, const std::string& question);
 // "QUITTER SANS ENREGISTRER ? (O/N) : " answered with O.
 bool askLeaveUnsaved(Context& c, Pos at);
 // Gives the display back and ends the program.

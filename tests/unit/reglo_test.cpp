@@ -182,10 +182,16 @@ TEST(RegloCommandLine, LayoutConvertsAndKeepsWhatWasChanged) {
   EXPECT_EQ(cells(run.row(0), 0, 9), "MON TITRE");
 }
 
+// Row 0, the message line, without its trailing blanks.
+std::string messageLine(EditorRun& run) {
+  std::string row = run.row(0);
+  return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
 RunOptions regloScreens(const std::string* settings = nullptr) {
   RunOptions o;
   o.edition = &editionReglo();
-  o.start = startReglo;
+  o.start = [](Context& c) { startReglo(c, nullptr); };
   if (settings) o.settings = *settings, o.withSettings = true;
   return o;
 }
@@ -224,8 +230,9 @@ TEST(RegloScreens, RecordWithAFaultIsNotSaved) {
   Settings& s = image.settings();
   for (uint16_t i = 0; i < s.size(Field::titleLine); ++i) bytes[778 + i] = 'X';
   std::string file = text(bytes);
-  EditorRun run("{F10}", regloScreens(&file));
-  EXPECT_EQ(cells(run.row(0), 0, 20), "OPERATION IMPOSSIBLE");
+  EditorRun run("{F3}{F10}", regloScreens(&file));
+  EXPECT_EQ(messageLine(run), "NON ENREGISTRE : LIGNE DE TITRE : TEXTE TROP LONG POUR SON CHAMP");
+  EXPECT_EQ(cells(run.row(15), 0, 17), "║► LIGNE DE TITRE") << "the field chosen, on its screen";
   EXPECT_EQ(run.driveA().read("REGLAGE.VAR"), file);
 }
 

@@ -178,6 +178,8 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   Machine machine(keys);
   for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
   machine.dos.setFollowLinks(options->followLinks);
+  machine.dos.programFolder = executableDirectory();
+  machine.dos.programsFromDriveA = options->toolsFromDrive;
   machine.dos.setDataDirectories(dataFolders);
   machine.dos.commandTail = document;
   // Said once the front-end has given the terminal back.
