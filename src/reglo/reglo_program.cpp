@@ -478,8 +478,8 @@ bool layoutAgreed(Context& c) {
         std::string("REGLAGE.VAR DE ") + programsOf(file) + " DEVIENT CELUI DE " + programsOf(layout) + " ? (O/N) : ");
   if (!file && by && by != layout)
     return askToolQuestion(c, at(c, kShownText),
-                           std::string(caller(c)->programName) + " LIRAIT MAL CE REGLAGE.VAR POUR " +
-                               programsOf(layout) + " : L'ECRIRE ? (O/N) : ");
+                           std::string(caller(c)->programName) + " LIRAIT MAL CE REGLAGE.VAR DE " +
+                               std::to_string(recordSize(layout)) + " OCTETS : L'ECRIRE ? (O/N) : ");
   return true;
 }
 
