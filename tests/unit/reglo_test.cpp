@@ -62,6 +62,22 @@ TEST(RegloCommandLine, SetInAnEmptyFolderMakesEditeursFile) {
   EXPECT_EQ(marksOnFirstRow(run), std::vector<int>{60});
 }
 
+// As the screens' saves: the version replaced is kept as .REGLAGE.VAR.bak,
+// unless --no-backup.
+TEST(RegloCommandLine, SetKeepsTheVersionItReplaces) {
+  TempFolder folder;
+  ASSERT_EQ(reglo(folder, {"--set", "tabWidth=3"}).code, 0);
+  EXPECT_FALSE(fs::exists(folder.path() / ".REGLAGE.VAR.bak")) << "nothing replaced";
+  std::string first = folder.read("REGLAGE.VAR");
+  Reglo again = reglo(folder, {"--set", "tabWidth=4"});
+  EXPECT_EQ(again.err, "reglo: the previous REGLAGE.VAR is kept in .REGLAGE.VAR.bak\n");
+  EXPECT_EQ(folder.read(".REGLAGE.VAR.bak"), first);
+  std::string second = folder.read("REGLAGE.VAR");
+  EXPECT_EQ(reglo(folder, {"--no-backup", "--set", "tabWidth=5"}).err, "");
+  EXPECT_EQ(folder.read(".REGLAGE.VAR.bak"), first);
+  EXPECT_NE(folder.read("REGLAGE.VAR"), second);
+}
+
 TEST(RegloCommandLine, Layout1764IsReadByEditeur101) {
   TempFolder folder;
   Reglo r = reglo(folder, {"--layout=1764", "--set", "videoMode=6", "savedDocument.pageWidth=60", "tabWidth=3"});
