@@ -54,7 +54,7 @@ std::optional<uint8_t> parseGlyphCode(std::string_view text) {
   std::string_view character = text;
   if (text.size() >= 3 && text.front() == '\'' && text.back() == '\'') character = text.substr(1, text.size() - 2);
   size_t next = 0;
-  auto u = nextUtf8(character, next);
+  auto u = character.empty() ? std::nullopt : nextUtf8(character, next);
   bool digit = character == text && u && *u >= '0' && *u <= '9';
   if (u && next == character.size() && !digit) return unicodeToCp437(*u);
   int base = 10;

@@ -526,10 +526,8 @@ void startReglo(Context& c, const Edition* startedBy) {
     uint16_t k = readKey(c);
     releaseCursor(c);
     if (k == key::escape) {
-      if (unsaved(c) && !askLeaveUnsaved(c, at(c, kShownText))) continue;
-      leaveTool(c);
-    }
-    if (k >= key::f1 && k < key::f1 + kScreens) {
+      if (!unsaved(c) || askLeaveUnsaved(c, at(c, kShownText))) leaveTool(c);
+    } else if (k >= key::f1 && k < key::f1 + kScreens) {
       put(c, var::screen, uint16_t(k - key::f1));
       put(c, var::row, 0), put(c, var::top, 0);
     } else if (k == key::f10) {

@@ -141,6 +141,7 @@ TEST(GlyphorCommandLine, RefusalsLeaveTheTableUntouched) {
       {{"--from=short.pbm"}, "cut short"},
       {{"--get=65", "--set=65:0000000000000000"}, "give one of"},
       {{"--get=xy"}, "is not a character code"},
+      {{"--get="}, "is not a character code"},
       {{"--get='\xE2\x82\xAC'"}, "is not a character code"},  // the euro sign: no code of the page
       {{"131:0000000000000000"}, "is a glyph, not a glyph table"},
       {{"--set=65:0000000000000000", "66:00"}, "16 hexadecimal digits"},
@@ -261,3 +262,41 @@ TEST(GlyphorScreens, SavedGlyphReachesEditeur) {
 }
 
 }  // namespace
+
+RunOptions glyphorScreen() {
+  RunOptions o;
+  o.edition = &editionGlyphor();
+  o.start = startGlyphor;
+  return o;
+}
+
+const std::string kTo130 = "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Right}{Right}";
+
+// Esc gives the glyph back as it was, Enter keeps the drawing; the screen
+// says which key does which, and what the editors change of the glyph.
+TEST(GlyphorScreens, EscCancelsTheGlyphsEditAndEnterKeepsIt) {
+  EditorRun cancelled(kTo130 + "{Enter}E{Esc}", glyphorScreen());
+  EXPECT_EQ(cells(cancelled.row(0), 0, 35), "CARACTERE 130 : CHANGEMENTS ANNULES");
+  EXPECT_EQ(cells(cancelled.row(2), 40, 16), "········    ····") << "the glyph's top row back";
+  EditorRun saved(kTo130 + "{Enter}E{Esc}{F10}{Esc}", glyphorScreen());
+  EXPECT_EQ(saved.exit().reason, ExitReason::programExit) << "nothing unsaved, nothing asked";
+  EXPECT_EQ(saved.driveA().read("GLYPHES.TAB"), romTable());
+
+  EditorRun editing(kTo130 + "{Enter}E", glyphorScreen());
+  EXPECT_EQ(cells(editing.row(21), 1, 53), "ENTREE GARDER CE DESSIN   ESC ANNULER SES CHANGEMENTS");
+  EXPECT_EQ(cells(editing.row(8), 60, 15), "LES DEUX FORMES") << "code 130";
+  EditorRun kept(kTo130 + "{Enter}E{Enter}{Esc}", glyphorScreen());
+  EXPECT_EQ(cells(kept.row(0), 0, 35), "QUITTER SANS ENREGISTRER ? (O/N) : ");
+  EditorRun low("{Down}{Down}{Down}{Down}{Right}", glyphorScreen());
+  EXPECT_EQ(cells(low.row(8), 60, 17), "SEULE LA FORME EN") << "code 65";
+  EXPECT_EQ(cells(low.row(21), 1, 25), "F10 ENREGISTRER   ESC FIN");
+}
+
+// A GLYPHES.TAB of another size is not read: the screen says so.
+TEST(GlyphorScreens, ATableFileOfAnotherSizeIsSaidOnTheScreen) {
+  RunOptions o = glyphorScreen();
+  o.setup = [](Machine& m) { std::ofstream(*m.dos.hostPath("A:GLYPHES.TAB")) << "short"; };
+  EditorRun run("", o);
+  EXPECT_EQ(cells(run.row(0), 0, 39), "GLYPHES.TAB DE TAILLE INCONNUE : NON LU");
+  EXPECT_EQ(run.beeps(), 1u);
+}
