@@ -74,7 +74,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   fs::path path = request.files.empty() ? defaultFile() : fs::path(request.files[0]);
   std::unique_ptr<RecordImage> image;
   std::error_code ec;
-  if (fs::exists(path, ec)) {
+  bool existed = fs::exists(path, ec);
+  if (existed) {
     // Far more than either layout: a longer file is no settings file.
     auto bytes = readHostFile(path, 65536, &error);
     if (!bytes) {
@@ -116,6 +117,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "reglo: " << error << "\n";
     return 1;
   }
+  // editeur101 and utilitaires would misread a file made for editeur.
+  if (!existed && !request.layout)
+    err << "reglo: " << path.string() << " is made for editeur (3766 bytes); editeur101 and utilitaires read one made "
+        << "with --layout=1764\n";
   return 0;
 }
 

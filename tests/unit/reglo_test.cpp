@@ -55,6 +55,9 @@ TEST(RegloCommandLine, SetInAnEmptyFolderMakesEditeursFile) {
   TempFolder folder;
   Reglo r = reglo(folder, {"--set", "savedDocument.pageWidth=60", "tabWidth=3"});
   ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "reglo: REGLAGE.VAR is made for editeur (3766 bytes); editeur101 and utilitaires read one made "
+            "with --layout=1764\n");
   std::string file = folder.read("REGLAGE.VAR");
   ASSERT_EQ(file.size(), 3766u);
   EditorRun run("{Tab}x", withSettings(file, edition102()));
@@ -82,6 +85,7 @@ TEST(RegloCommandLine, Layout1764IsReadByEditeur101) {
   TempFolder folder;
   Reglo r = reglo(folder, {"--layout=1764", "--set", "videoMode=6", "savedDocument.pageWidth=60", "tabWidth=3"});
   ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   std::string file = folder.read("REGLAGE.VAR");
   ASSERT_EQ(file.size(), 1764u);
   EditorRun run("{Tab}x", withSettings(file, edition101()));
