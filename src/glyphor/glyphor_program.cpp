@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/no_host.h"
 #include "glyphor/glyph_shapes.h"
 #include "screen/character_screen.h"
 #include "screen/key_table.h"
 #include "tool_screens/tool_screens.h"
 #include "ui/frames.h"
 #include "ui/message_line.h"
+#include "app/no_host.h"
 
 namespace {
 
@@ -163,17 +163,8 @@ void loadTable(Context& c) {
 // A GLYPHES.TAB of drive A that is no glyph table: the host passed it over
 // for the table in force.
 bool badTableFile(Context& c) {
-  DosResult f = c.m.dos.open(placeText(c, kFileName));
-  if (!f.ok) return false;
-  uint32_t total = 0;
-  for (;;) {
-    DosResult r = c.m.dos.read(f.value, Pos(at(c, kSavedTable) + total), uint16_t(kGlyphTableSize + 1 - total));
-    if (!r.ok || r.value == 0) break;
-    total += r.value;
-    if (total > kGlyphTableSize) break;
-  }
-  c.m.dos.close(f.value);
-  return total != kGlyphTableSize;
+  auto size = loadToolFile(c, at(c, kShownText), kFileName, at(c, kSavedTable), kGlyphTableSize + 1);
+  return size && *size != kGlyphTableSize;
 }
 
 void markSaved(Context& c) { c.d.move(at(c, kSavedTable), at(c, kTable), kGlyphTableSize); }

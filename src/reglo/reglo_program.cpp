@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/no_host.h"
 #include "reglo/record_conversion.h"
 #include "reglo/setting_entries.h"
 #include "screen/character_screen.h"
@@ -12,6 +11,7 @@
 #include "ui/frames.h"
 #include "ui/input_fields.h"
 #include "ui/message_line.h"
+#include "app/no_host.h"
 
 namespace {
 
@@ -418,20 +418,9 @@ void loadRecord(Context& c) {
   uint16_t by = callerLayout(c);
   put(c, var::layout, by ? by : kLayout3766);
   put(c, var::fileLayout, kNoLayout);
-  Pos dst = at(c, kRecord);
-  uint32_t total = 0;
-  DosResult f = c.m.dos.open(placeText(c, kFileName));
-  if (f.ok) {
-    for (;;) {
-      DosResult r = c.m.dos.read(f.value, Pos(dst + total), uint16_t(kLargestFile + 1 - total));
-      if (!r.ok || r.value == 0) break;
-      total += r.value;
-      if (total > kLargestFile) break;
-    }
-    c.m.dos.close(f.value);
-  }
+  auto size = loadToolFile(c, at(c, kShownText), kFileName, at(c, kRecord), kLargestFile + 1);
   for (uint16_t layout : {kLayout3766, kLayout1764})
-    if (f.ok && total == recordSize(layout)) put(c, var::fileLayout, layout);
+    if (size == recordSize(layout)) put(c, var::fileLayout, layout);
   uint16_t file = get(c, var::fileLayout);
   if (file) {
     put(c, var::layout, file);
@@ -439,7 +428,7 @@ void loadRecord(Context& c) {
     settleReadRecord(r, target(c));
   } else {
     record(c).writeBuiltIns(target(c));
-    if (f.ok) warnText(c, kBadFile);
+    if (size) warnText(c, kBadFile);
   }
   markSaved(c);
   if (file && by && file != by && convertTo(c, by))

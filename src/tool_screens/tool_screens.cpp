@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/no_host.h"
 #include "screen/beep.h"
 #include "screen/character_screen.h"
 #include "ui/message_line.h"
+#include "app/no_host.h"
 
 namespace {
 constexpr const char* kAskLeave = "QUITTER SANS ENREGISTRER ? (O/N) : ";
@@ -60,6 +60,19 @@ bool askLeaveUnsaved(Context& c, Pos at) { return askToolQuestion(c, at, kAskLea
 void leaveTool(Context& c) {
   restoreMode(c);
   c.m.terminate(0);
+}
+
+std::optional<uint32_t> loadToolFile(Context& c, Pos at, const char* name, Pos to, uint32_t limit) {
+  DosResult f = c.m.dos.open(placeToolText(c, at, name));
+  if (!f.ok) return std::nullopt;
+  uint32_t total = 0;
+  while (total < limit) {
+    DosResult r = c.m.dos.read(f.value, Pos(to + total), uint16_t(std::min<uint32_t>(limit - total, 0xFFFF)));
+    if (!r.ok || r.value == 0) break;
+    total += r.value;
+  }
+  c.m.dos.close(f.value);
+  return total;
 }
 
 bool saveToolFile(Context& c, Pos at, const char* name, Pos from, uint16_t count) {

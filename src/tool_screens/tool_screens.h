@@ -3,6 +3,7 @@
 // without saving, and the writing of their file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/context.h"
@@ -28,6 +29,9 @@ bool askToolQuestion(Context& c, Pos at, const std::string& question);
 bool askLeaveUnsaved(Context& c, Pos at);
 // Gives the display back and ends the program.
 [[noreturn]] void leaveTool(Context& c);
+// Reads at most `limit` bytes of the file named (a DOS name) to `to`: how
+// many, or nothing when the file cannot be opened.
+std::optional<uint32_t> loadToolFile(Context& c, Pos at, const char* name, Pos to, uint32_t limit);
 // Writes count bytes from `from` as the file named (a DOS name, such as
 // "A:GLYPHES.TAB"); the old file is replaced only once all is written.
 // Says "<name> ENREGISTRE" or warns "PROBLEME DE DISQUE".

@@ -1,11 +1,11 @@
 #include "utilities/dictionary_print.h"
 
-#include "app/no_host.h"
 #include "print/text_printing.h"
 #include "screen/printer_port.h"
 #include "text/line_layout.h"
 #include "trees/tree_texts.h"
 #include "ui/message_line.h"
+#include "app/no_host.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/memory_layout.h"
-#include "app/no_host.h"
 #include "screen/character_screen.h"
 #include "ui/menu_runner.h"
 #include "ui/message_line.h"
 #include "utilities/start_tool.h"
 #include "utilities/tree_editor.h"
 #include "utilities/utilities_area.h"
+#include "app/no_host.h"
 
 namespace {
 
