@@ -41,7 +41,7 @@ struct Request {
 
 // CODE:..., as a glyph given to --set: never the name of a table.
 bool looksLikeGlyph(const std::string& a) {
-  size_t colon = a.find(':');
+  size_t colon = a.rfind(':');
   return colon != std::string::npos && parseGlyphCode(std::string_view(a).substr(0, colon));
 }
 
@@ -132,7 +132,7 @@ int runGlyphorCommandLine(const std::vector<std::string>& args, const fs::path& 
     std::fill(table.begin() + kScratchGlyph * kGlyphBytes, table.end(), uint8_t(0));
   }
   for (const auto& s : r.sets) {
-    size_t colon = s.find(':');
+    size_t colon = s.rfind(':');  // the hexadecimal digits hold none; a code may be ':'
     auto code = parseGlyphCode(s.substr(0, colon));
     auto rows = colon == std::string::npos ? std::nullopt : parseGlyphHex(s.substr(colon + 1));
     if (!code || !rows)

@@ -82,19 +82,21 @@ TEST(GlyphorCommandLine, SetTakesSeveralGlyphs) {
   const struct {
     std::vector<std::string> args;
     const char* table;
+    std::vector<uint8_t> crossed;  // the codes given the cross; 131 gets the bar
   } cases[] = {
-      {{"--set=130:" + x, "--set=131:" + bar}, "GLYPHES.TAB"},
-      {{"--set=130:" + x, "131:" + bar}, "GLYPHES.TAB"},
-      {{"--set='\xC3\xA9':" + x, "131:" + bar, "AUTRE.TAB"}, "AUTRE.TAB"},
+      {{"--set=130:" + x, "--set=131:" + bar}, "GLYPHES.TAB", {130}},
+      {{"--set=130:" + x, "131:" + bar}, "GLYPHES.TAB", {130}},
+      {{"--set='\xC3\xA9':" + x, "131:" + bar, "AUTRE.TAB"}, "AUTRE.TAB", {130}},
+      {{"--set=':':" + x, "131:" + bar}, "GLYPHES.TAB", {':'}},
   };
   for (const auto& k : cases) {
     TempFolder folder;
     Glyphor g = glyphor(folder, k.args);
     ASSERT_EQ(g.code, 0) << g.err;
     std::string expected = romTable();
-    expected.replace(130 * 8, 8, "\x81\x42\x24\x18\x18\x24\x42\x81");
+    for (uint8_t code : k.crossed) expected.replace(code * 8, 8, "\x81\x42\x24\x18\x18\x24\x42\x81");
     expected.replace(131 * 8, 8, std::string("\xFF") + std::string(7, '\0'));
-    EXPECT_EQ(folder.read(k.table), expected) << k.args[1];
+    EXPECT_EQ(folder.read(k.table), expected) << k.args[0];
     size_t others = 0;
     for (const auto& e : fs::directory_iterator(folder.path())) others += e.path().filename() == k.table ? 0 : 1;
     EXPECT_EQ(others, 0u) << "nothing but the table";
