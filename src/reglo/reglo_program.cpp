@@ -465,7 +465,7 @@ bool layoutAgreed(Context& c) {
     return askToolQuestion(
         c, at(c, kShownText),
         std::string("REGLAGE.VAR DE ") + programsOf(file) + " DEVIENT CELUI DE " + programsOf(layout) + " ? (O/N) : ");
-  if (!file && by && by != layout)
+  if (by && by != layout)
     return askToolQuestion(c, at(c, kShownText),
                            std::string(caller(c)->programName) + " LIRAIT MAL CE REGLAGE.VAR DE " +
                                std::to_string(recordSize(layout)) + " OCTETS : L'ECRIRE ? (O/N) : ");
