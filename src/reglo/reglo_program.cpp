@@ -9,7 +9,6 @@
 #include "screen/key_table.h"
 #include "tool_screens/tool_screens.h"
 #include "ui/frames.h"
-#include "ui/input_fields.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
