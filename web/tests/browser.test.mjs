@@ -55,7 +55,9 @@ describe("the screen is the headless program's for the same keys", () => {
     ["editeur", "a@b#c[d]{Enter}AltGr{scan:120}{scan:121}x{scan:131}"],
     ["editeur", "mot{^A}{Home}{Del}{F5}"],
     ["editeur101", "Première{Enter}{F6}{Down}"],
-    ["utilitaires", "{Down}{Down}{Enter}"],
+    // No program starts in the browser: its warning goes with the next key,
+    // and the menu is the one the headless program shows after glyphor.
+    ["utilitaires", "{Down}{Down}{Enter}{Down}"],
   ];
   for (const [program, script] of cases) {
     test(`${program}: ${script || "(start)"}`, async () => {

@@ -91,6 +91,13 @@ const std::array kOptions{
                "Let a drive's symbolic links lead out of its folder (by default such\n"
                "links are neither listed nor opened).",
                [](O& o, S, std::string&) { return o.followLinks = true, true; }},
+    HostOption{"--tools-from-drive", nullptr, "utilitaires: start reglo and glyphor from drive A's folder",
+               "*utilitaires*: look for the programs it starts (*reglo*, *glyphor*) in\n"
+               "drive A's folder first, as DOS looks in the current directory. By\n"
+               "default they are looked for beside the program, then along *PATH*, so\n"
+               "that a folder of documents from elsewhere cannot make it run a program\n"
+               "the folder holds.",
+               [](O& o, S, std::string&) { return o.toolsFromDrive = true, true; }},
     HostOption{"--data-dir", "FOLDER", "the programs' own files are in FOLDER",
                "The programs' own files are looked for in _FOLDER_/@PROGRAM@, then\n"
                "_FOLDER_, instead of the installed data folders (see *FILES*).",

@@ -132,6 +132,8 @@ void prepareDos(Dos& dos, const HostOptions& options, const std::vector<std::fil
                 const std::string& document) {
   for (const auto& [letter, folder] : options.drives) dos.mapDrive(letter, folder);
   dos.setFollowLinks(options.followLinks);
+  dos.programFolder = executableDirectory();
+  dos.programsFromDriveA = options.toolsFromDrive;
   dos.setDataDirectories(dataFolders);
   dos.commandTail = document;
 }
