@@ -28,6 +28,15 @@ class Terminal : public testing::Test {
   void SetUp() override {
     if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
   }
+  // A program still running is stopped while its drive A is there: killed
+  // with its pane after the folder went, it would keep its text in the
+  // user's state folder, which the other tests see.
+  void TearDown() override {
+    if (pid_ > 0 && work_.read("status").empty() && kill(pid_, 0) == 0) {
+      kill(pid_, SIGTERM);
+      status();
+    }
+  }
 
   // A pane of that size running editeur in the terminal; the shell notes
   // the program's process id, its exit status and the terminal's modes
@@ -398,6 +407,7 @@ TEST_F(Terminal, TheWheelScrollsAndADragSelects) {
   tmux_->sendKeys({"F3", "Enter"});
   tmux_->sendKeys({mouseDrag(5, 5) + mouseDrag(9, 7)}, true);
   expectPaneShows(text + "{F3}{Enter}{drag:9,7}");
+  stop();
 }
 
 // At 24 rows the labels stand for the icons.
