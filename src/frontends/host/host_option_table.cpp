@@ -129,6 +129,18 @@ const std::array kOptions{
                  o.bar = v;
                  return true;
                }},
+    HostOption{"--pointer", "on|off", "clicks, taps and the wheel type keys (on by default)",
+               "A click or a tap types the keys a user would press for it: on an icon its\n"
+               "function key; on a menu's item the arrows to it and Enter, outside the\n"
+               "menu Esc; on the letters of \"(O/N)\" that answer; in the text the arrows\n"
+               "that bring the cursor there. The wheel scrolls the text or moves through\n"
+               "a list, and a drag selects while a selection is made. _off_ leaves the\n"
+               "pointer out, key scripts' clicks included.",
+               [](O& o, S v, std::string& e) {
+                 if (!oneOf({"on", "off"}, v)) return bad(e, "--pointer wants on or off, not '" + v + "'");
+                 o.pointer = v == "on";
+                 return true;
+               }},
     HostOption{"--no-backup", nullptr, "saves keep no backup of the file they replace",
                "Saves keep no backup. By default the version a save replaces is kept\n"
                "beside it as the hidden file _.NAME.EXT.bak_ (one generation), and a file\n"

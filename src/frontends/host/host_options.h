@@ -25,6 +25,7 @@ struct HostOptions {
   bool toolsFromDrive = false;  // utilitaires looks for its tools in drive A's folder first
   std::string bar;  // terminal: "labels", "icons", or empty for labels below 25 rows
   bool backups = true;  // saves keep the replaced file's previous version
+  bool pointer = true;  // clicks, taps and the wheel give keys
   bool help = false;
   bool version = false;
   std::string documentPath;  // FILE: the document the editors start with

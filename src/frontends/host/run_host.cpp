@@ -271,7 +271,8 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
       kStopGrace);
   bool outputFailed = false;
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed,
+                            &program.edition});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
