@@ -33,6 +33,19 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ec);
 }
 
+namespace {
+
+// Each test process keeps what its programs could not leave on their drive
+// in a state folder of its own, so that no test meets another's kept texts
+// or print jobs, and the user's own folder is never written.
+struct OwnStateFolder {
+  TempFolder folder;
+  OwnStateFolder() { setenv("XDG_STATE_HOME", (folder.path() / "state").c_str(), 1); }
+};
+const OwnStateFolder kOwnStateFolder;
+
+}  // namespace
+
 void TempFolder::write(const std::string& name, const std::string& bytes) const {
   std::ofstream(path_ / name, std::ios::binary) << bytes;
 }
