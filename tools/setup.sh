@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libncurses-dev libx11-dev libcairo2-dev zlib1g-dev scdoc"
 WEB_PACKAGES="emscripten node-acorn nodejs"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev \
-console-data xvfb xauth x11-xkb-utils xdotool xclip tmux poppler-utils ghostscript \
+console-data xvfb xauth x11-utils x11-xkb-utils xdotool xclip tmux poppler-utils ghostscript \
 python3 openbox chromium locales cups cups-bsd cups-client printer-driver-cups-pdf \
 desktop-file-utils man-db groff-base dpkg-dev file \
 debhelper lintian appstream python3-markdown"
