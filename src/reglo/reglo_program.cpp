@@ -151,7 +151,6 @@ uint16_t capacityOf(Context& c, const Row& row) {
 }
 
 std::string valueText(Context& c, const Row& row) {
-  Settings r = record(c);
   switch (row.kind) {
     case RowKind::program:
       return get(c, var::edition) ? "editeur101 ET utilitaires (1764 OCTETS)" : "editeur (3766 OCTETS)";

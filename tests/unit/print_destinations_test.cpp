@@ -95,10 +95,11 @@ TEST(PdfFolder, EachPrintIsAPdfWrittenAsItsJobEnds) {
   // The "B" at the start of the first line, dot by dot: 8 dots across its
   // 1/10 inch, needles 1/72 inch apart.
   PdfPage page(out.path() / "LETTRE-1.pdf");
-  for (int r = 0; r < 8; ++r)
+  for (int row = 0; row < 8; ++row)
     for (int j = 0; j < 8; ++j)
-      if (kRomFont[8 * 'B' + r] & (0x80 >> j))
-        EXPECT_TRUE(page.dark((j + 0.5) * 0.9, r + 0.5)) << "row " << r << " column " << j;
+      if (kRomFont[8 * 'B' + row] & (0x80 >> j)) {
+        EXPECT_TRUE(page.dark((j + 0.5) * 0.9, row + 0.5)) << "row " << row << " column " << j;
+      }
   EXPECT_FALSE(page.dark(3.6, 10));  // between the first line and the second, 12 points lower
 }
 
@@ -109,10 +110,11 @@ TEST(PdfFolder, SpecialPrintingGivesTheBandsDots) {
   ASSERT_TRUE(fs::exists(out.path() / "LETTRE-1.pdf")) << r.toldAll();
   PdfPage page(out.path() / "LETTRE-1.pdf");
   // Bit-image density 1: a cell's 8 columns take 8/120 inch, 0.6 point each.
-  for (int r = 0; r < 8; ++r)
+  for (int row = 0; row < 8; ++row)
     for (int j = 0; j < 8; ++j)
-      if (kRomFont[8 * 'B' + r] & (0x80 >> j))
-        EXPECT_TRUE(page.dark((j + 0.5) * 0.6, r + 0.5)) << "row " << r << " column " << j;
+      if (kRomFont[8 * 'B' + row] & (0x80 >> j)) {
+        EXPECT_TRUE(page.dark((j + 0.5) * 0.6, row + 0.5)) << "row " << row << " column " << j;
+      }
   EXPECT_FALSE(page.dark(7.2, 4));  // the space cell
   EXPECT_FALSE(page.dark(2.4, 10));
   // Graphics carry no text.

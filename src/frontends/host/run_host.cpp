@@ -185,7 +185,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   machine.dos.keepBackups = options->backups;
   machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
   MissingFiles missing(program.edition.programName, options->dataDirectory);
-  machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
+  machine.dos.setMissingFileReport([&missing](const std::string& file) { missing.add(file); });
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -201,8 +201,8 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   if (destination)
     connectPrinter(machine.printer, *destination, documentTitle(machine, program.edition),
                    [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
-  if (auto driveA = machine.dos.hostPath("A:RECUP.TXT"))
-    armRescue(machine.data, textPlace(program.edition), driveA->parent_path(), program.edition.programName);
+  if (auto rescueFile = machine.dos.hostPath("A:RECUP.TXT"))
+    armRescue(machine.data, textPlace(program.edition), rescueFile->parent_path(), program.edition.programName);
   stops.setRescue(
       [](int signal) {
         rescue();
