@@ -15,9 +15,8 @@ step() {
 }
 
 tools/setup.sh build -DALMADRIN_WERROR=ON
-# A test that fails runs once more (a window test under a window manager,
-# late in a loaded run, now and then finds no window); one that needed it
-# fails the run unless tests/known_flaky.txt names it.
+# A test that fails runs once more; one that needed it fails the run unless
+# tests/known_flaky.txt names it.
 step "every test (GCC)" tools/run_tests.sh build
 step "the build with clang" tools/setup.sh build-clang -DALMADRIN_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
 sanitized() {
