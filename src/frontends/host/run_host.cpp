@@ -241,7 +241,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
   machine.dos.onBackupLost = [&](const std::string& line) { frontEnd->notice(name + ": " + line); };
   MissingFiles missing(program.edition.programName, options->dataDirectory);
-  machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
+  machine.dos.setMissingFileReport([&missing](const std::string& file) { missing.add(file); });
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
