@@ -130,7 +130,7 @@ TEST_F(DosTest, HostNamesShowAsDosNamesInCodePage437OrAsStableShortNames) {
   fs::create_directory(a / "Dossier très long");
   auto listed = [&] {
     std::vector<std::string> names;
-    for (const HostEntry& e : hostEntries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
+    for (const HostEntry& e : folderListings().entries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
     return names;
   };
   auto first = listed();

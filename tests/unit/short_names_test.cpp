@@ -68,7 +68,8 @@ TEST(ShortNames, EveryRecordedFolderShowsUnderTheNamesItAlwaysHad) {
     fs::create_directory(folder);
     for (const auto& [dosName, host] : f.entries) std::ofstream(folder / host) << "x";
     std::vector<std::pair<std::string, std::string>> listed;
-    for (const HostEntry& e : hostEntries(folder)) listed.emplace_back(e.dosName, e.path.filename().string());
+    for (const HostEntry& e : hostEntries(folder, listedNames(folder)))
+      listed.emplace_back(e.dosName, e.path.filename().string());
     EXPECT_EQ(listed, f.entries);
     // Each name opens its own file through a drive.
     DataSpace data;

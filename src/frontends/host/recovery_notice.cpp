@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-#include "platform/dos_names.h"
+#include "platform/folder_listings.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,7 @@ fs::path loadedMark(const fs::path& file) { return file.parent_path() / ("." + f
 std::vector<fs::path> unloadedRecoveryFiles(const fs::path& driveA) {
   std::vector<fs::path> files;
   std::error_code ec;
-  for (const HostEntry& e : hostEntries(driveA)) {
+  for (const HostEntry& e : folderListings().entries(driveA)) {
     if (!isRecoveryName(e.dosName) || !fs::is_regular_file(e.path, ec)) continue;
     struct stat file {}, mark {};
     if (::stat(e.path.c_str(), &file) != 0) continue;
