@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "convert/cp437.h"
@@ -145,18 +146,22 @@ std::vector<HostEntry> hostEntries(const fs::path& folder, const std::vector<Lis
       auto [it, fresh] = owner.emplace(*own[i], name);
       if (!fresh && name == dosToUtf8(*own[i], TextPiece::fragment)) it->second = name;
     }
-  std::vector<HostEntry> entries;
   std::set<std::string> owned;
   for (const auto& [dosName, host] : owner) owned.insert(dosName);
   ShortNames shortNames(std::move(owned));
+  std::vector<std::string> dosNames;
   for (size_t i = 0; i < listed.size(); ++i) {
     const std::string& name = listed[i].name;
-    std::string dosName = own[i] && owner[*own[i]] == name ? *own[i] : shortNames.shortName(name);
-    shortNames.take(dosName);
-    entries.push_back({dosName, folder / name, listed[i].plainFile});
+    dosNames.push_back(own[i] && owner[*own[i]] == name ? *own[i] : shortNames.shortName(name));
+    shortNames.take(dosNames.back());
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const HostEntry& a, const HostEntry& b) { return a.dosName < b.dosName; });
+  // In the order of the DOS names, each entry made once.
+  std::vector<size_t> order(listed.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return dosNames[a] < dosNames[b]; });
+  std::vector<HostEntry> entries;
+  entries.reserve(order.size());
+  for (size_t i : order) entries.push_back({std::move(dosNames[i]), folder / listed[i].name, listed[i].plainFile});
   return entries;
 }
 

@@ -168,8 +168,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   if (options->glyphsPath.empty()) glyphs = savedGlyphTable(program.edition, driveA, dataFolders);
   auto recoveryFiles = unloadedRecoveryFiles(driveA);
   std::string recovery = recoveryNotice(recoveryFiles);
-  // Before the front-end starts any thread, so that they all leave the
-  // stop signals to the watcher.
+  // Before the front-end starts: a stop signal from then on is taken.
   StopSignals stops;
   auto frontEnd = makeFrontEnd(*options, error);
   if (!frontEnd) {

@@ -75,7 +75,6 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
 
   ScriptKeyboard script_;
   TerminalScreen::Bar bar_;
-  int wakePipe_[2] = {-1, -1};
   StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
   std::optional<TerminalScreen> screen_;
@@ -103,10 +102,6 @@ bool TerminalFrontEnd::open(std::string& error) {
   // faithful rendering, and terminals today read UTF-8.
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-  if (pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-    error = std::string("cannot make a pipe: ") + std::strerror(errno);
-    return false;
-  }
   termios original;
   tcgetattr(STDIN_FILENO, &original);
   terminal_ = newterm(nullptr, stdout, stdin);
@@ -137,9 +132,6 @@ void TerminalFrontEnd::close() {
     terminal_ = nullptr;
     disarmCrashRestore();
   }
-  if (stops_) stops_->setWake(nullptr);
-  for (int& fd : wakePipe_)
-    if (fd >= 0) ::close(fd), fd = -1;
   for (const std::string& line : laterNotices_) FrontEnd::notice(line);
   laterNotices_.clear();
 }
@@ -168,7 +160,6 @@ void TerminalFrontEnd::showNotice() {
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   stops_ = view.stops;
-  stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_);
   script_.attach(machine, view.glyphs);
   script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
@@ -209,13 +200,10 @@ bool TerminalFrontEnd::readInput() {
 }
 
 void TerminalFrontEnd::waitForInput() {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {stops_->wakeFd(), POLLIN, 0}};
   poll(fds, 2, int(hostWaitMs(*machine_, noticeEnd_, steadyMs())));  // the resize signal interrupts it
   machine_->printer.closeIfIdle();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
-  char drain[16];
-  while (read(wakePipe_[0], drain, sizeof drain) > 0) {
-  }
 }
 
 Keystroke TerminalFrontEnd::readKeystroke() {
@@ -257,7 +245,7 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     // Keys typed meanwhile wait in the terminal, as in the BIOS buffer.
-    pollfd fd{wakePipe_[0], POLLIN, 0};
+    pollfd fd{stops_->wakeFd(), POLLIN, 0};
     poll(&fd, 1, int(left.count()));
   }
 }
