@@ -192,6 +192,9 @@ test("uploads take the host mapping's names; the drive comes back as a zip", asy
     await input.uploadFile(path.join(folder, "note.txt"), path.join(folder, "beaucoup trop long.txt"));
     await page.waitForFunction(() => document.getElementById("status").textContent.includes("refusés"));
     assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["NOTE.TXT"]);
+    // A text with line feeds is put in the programs' format, and the page says so.
+    assert.match(await page.evaluate(() => document.getElementById("status").textContent),
+                 /convertis au format des programmes : NOTE\.TXT \(UTF-8\)/);
 
     const zip = Buffer.from(await page.evaluate(() => Array.from(window.almadrin.driveZip())));
     const zipPath = path.join(folder, "a.zip");
@@ -200,14 +203,14 @@ test("uploads take the host mapping's names; the drive comes back as a zip", asy
 z = zipfile.ZipFile(sys.argv[1])
 assert z.testzip() is None
 print(z.namelist(), z.read("NOTE.TXT"))`, zipPath]).toString();
-    assert.equal(listing.trim(), "['NOTE.TXT'] b'Bonjour\\r\\n'");
+    assert.equal(listing.trim(), "['NOTE.TXT'] b'Bonjour'");
 
     // Still there for the program after a reload.
     await page.goto(`${server.url}?program=editeur`);
     await idle(page);
     await typeScript(page, LOAD);
     const reference = emptyFolder();
-    fs.copyFileSync(path.join(folder, "note.txt"), path.join(reference, "NOTE.TXT"));
+    fs.writeFileSync(path.join(reference, "NOTE.TXT"), "Bonjour");
     const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, reference);
     assert.equal((await screenDifference(page, shot)).differing, 0);
   } finally {

@@ -10,6 +10,7 @@
 
 #include "frontends/host/crash_rescue.h"
 #include "frontends/host/document_argument.h"
+#include "frontends/host/document_printing.h"
 #include "frontends/host/document_title.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
@@ -18,6 +19,7 @@
 #include "frontends/host/recovery.h"
 #include "frontends/host/recovery_notice.h"
 #include "frontends/host/screen_text.h"
+#include "frontends/host/state_folder.h"
 #include "frontends/host/version.h"
 #include "printer_output/printer_connection.h"
 #include "platform/folder_listings.h"
@@ -127,6 +129,14 @@ std::vector<std::filesystem::path> dataDirectoriesFor(const HostOptions& options
   return folders;
 }
 
+void prepareDos(Dos& dos, const HostOptions& options, const std::vector<std::filesystem::path>& dataFolders,
+                const std::string& document) {
+  for (const auto& [letter, folder] : options.drives) dos.mapDrive(letter, folder);
+  dos.setFollowLinks(options.followLinks);
+  dos.setDataDirectories(dataFolders);
+  dos.commandTail = document;
+}
+
 int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
@@ -142,6 +152,13 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   if (options->help) {
     std::cout << hostUsage(name, program.takesDocument);
     return 0;
+  }
+  if (options->print) {
+    if (!program.print) {
+      std::cerr << name << ": prints no documents (--print)\ntry --help\n";
+      return 2;
+    }
+    return printDocuments(*options, program);
   }
   std::string document;
   if (!options->documentPath.empty()) {
@@ -177,10 +194,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   }
   StoppableKeyboard keys(frontEnd->keyboard(), stops);
   Machine machine(keys);
-  for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
-  machine.dos.setFollowLinks(options->followLinks);
-  machine.dos.setDataDirectories(dataFolders);
-  machine.dos.commandTail = document;
+  prepareDos(machine.dos, *options, dataFolders, document);
   // Said once the front-end has given the terminal back.
   std::vector<std::string> notices;
   machine.dos.keepBackups = options->backups;
@@ -199,9 +213,12 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << printerError << "\n";
     return 2;
   }
-  if (destination)
-    connectPrinter(machine.printer, *destination, documentTitle(machine, program.edition),
-                   [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
+  std::optional<PrinterConnection> printing;
+  if (destination) {
+    printing.emplace(*destination, *printer_render::paperNamed(options->paper), printKeepFolders(), makeStateFolder,
+                     [&](const std::string& line) { frontEnd->notice(name + ": " + line); });
+    printing->attach(machine.printer, documentTitle(machine, program.edition));
+  }
   if (auto driveA = machine.dos.hostPath("A:RECUP.TXT"))
     armRescue(machine.data, textPlace(program.edition), driveA->parent_path(), program.edition.programName);
   stops.setRescue(
@@ -210,8 +227,9 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
         _exit(128 + signal);
       },
       kStopGrace);
+  bool outputFailed = false;
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize)});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
@@ -233,6 +251,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   std::cerr << kept.str();
   for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
   missing.tell(std::cerr);
+  if (printing) finishPrinting(*printing, name);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
     return 1;
@@ -241,5 +260,5 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cerr << program.edition.programName << ": " << error << "\n";
     return 1;
   }
-  return exit.code;
+  return outputFailed && exit.code == 0 ? 1 : exit.code;
 }

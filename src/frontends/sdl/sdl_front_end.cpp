@@ -162,7 +162,7 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   view_ = view;
   stops_ = view.stops;
   stopWake_.emplace(stops_->wakeFd(), wakeEvent_);
-  script_.attach(machine, view.glyphs);
+  script_.attach(machine, view);
   // A script's drop comes as the desktop's would, through the event queue.
   script_.onDrop = [](const std::filesystem::path& file) {
     SDL_Event e{};

@@ -2,14 +2,12 @@
 
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -21,6 +19,7 @@
 #include "frontends/host/stop_signals.h"
 #include "frontends/terminal/bracketed_paste.h"
 #include "frontends/terminal/crash_restore.h"
+#include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_screen.h"
 
@@ -77,6 +76,7 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   TerminalScreen::Bar bar_;
   StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
+  std::optional<TerminalCharset> charset_;
   std::optional<TerminalScreen> screen_;
   Machine* machine_ = nullptr;
   bool resized_ = false;
@@ -98,10 +98,10 @@ bool TerminalFrontEnd::open(std::string& error) {
     error = "the terminal front-end needs a terminal on standard input and output";
     return false;
   }
-  // Characters are UTF-8 whatever the locale says: cp437 has no other
-  // faithful rendering, and terminals today read UTF-8.
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  charset_.emplace(useTerminalLocale());
+  // Without braille dots the icons have no pictures: their keys' labels
+  // stand for them.
+  if (bar_ == TerminalScreen::Bar::automatic && !charset_->showsBraille()) bar_ = TerminalScreen::Bar::labels;
   termios original;
   tcgetattr(STDIN_FILENO, &original);
   terminal_ = newterm(nullptr, stdout, stdin);
@@ -152,7 +152,7 @@ void TerminalFrontEnd::showNotice() {
   if (!on && !noticeShown_) return;
   move(LINES - 1, 0);
   clrtoeol();
-  if (on) mvaddnstr(LINES - 1, 0, notice_.c_str(), COLS);
+  if (on) mvaddnwstr(LINES - 1, 0, charset_->line(notice_).c_str(), COLS);
   noticeShown_ = on;
   refresh();
 }
@@ -160,8 +160,8 @@ void TerminalFrontEnd::showNotice() {
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   stops_ = view.stops;
-  screen_.emplace(view.glyphs, view.icons, bar_);
-  script_.attach(machine, view.glyphs);
+  screen_.emplace(view.glyphs, view.icons, bar_, *charset_);
+  script_.attach(machine, view);
   script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
     dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
   };

@@ -35,8 +35,8 @@ namespace {
 constexpr int kBarRow = 21;  // the first of the icon bar's rows
 }  // namespace
 
-TerminalScreen::TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar)
-    : reader_(glyphs), icons_(icons), bar_(bar) {}
+TerminalScreen::TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar, const TerminalCharset& charset)
+    : reader_(glyphs), icons_(icons), bar_(bar), charset_(charset) {}
 
 int TerminalScreen::colourAttributes(uint8_t fg, uint8_t bg) {
   if (!has_colors()) return 0;
@@ -55,7 +55,7 @@ void TerminalScreen::drawCell(const Display& display, int column, int row, int l
   CellArt art = cellArt(reader_.read(display, column, row));
   uint8_t fg = pixelCgaIndex(display, display.mode() == 4 ? cellForeground(display, column, row) : 1);
   uint8_t bg = pixelCgaIndex(display, 0);
-  wchar_t text[2] = {wchar_t(art.character), 0};
+  wchar_t text[2] = {wchar_t(charset_.shown(art.character)), 0};
   cchar_t cell;
   int attributes = colourAttributes(fg, bg) | (art.reverse ? A_REVERSE : 0);
   setcchar(&cell, text, attr_t(attributes & ~A_COLOR), short(PAIR_NUMBER(attributes)), nullptr);
@@ -68,7 +68,7 @@ void TerminalScreen::drawLabels(const Display& display, const IconBarReading& ba
   int attributes = colourAttributes(pixelCgaIndex(display, 1), pixelCgaIndex(display, 0));
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = 0; j < labels[i].text.size(); ++j) {
-      wchar_t text[2] = {wchar_t(labels[i].text[j]), 0};
+      wchar_t text[2] = {wchar_t(charset_.shown(labels[i].text[j])), 0};
       int a = attributes | (labels[i].highlighted ? A_REVERSE : 0);
       cchar_t cell;
       setcchar(&cell, text, attr_t(a & ~A_COLOR), short(PAIR_NUMBER(a)), nullptr);

@@ -10,12 +10,14 @@
 
 #include "frontends/host/cell_reading.h"
 #include "frontends/terminal/label_row.h"
+#include "frontends/terminal/terminal_charset.h"
 
 class TerminalScreen {
  public:
   enum class Bar { automatic, labels, icons };
-  // icons: the program's icon area, which the labels are read against.
-  TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar);
+  // icons: the program's icon area, which the labels are read against;
+  // charset: the terminal's, which every character drawn goes through.
+  TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar, const TerminalCharset& charset);
   // Draws when the display changed or `force` is set (after a resize).
   void draw(const Display& display, bool force);
   bool tooSmall() const { return tooSmall_; }
@@ -30,6 +32,7 @@ class TerminalScreen {
   CellReader reader_;
   const uint8_t* icons_;
   Bar bar_;
+  const TerminalCharset& charset_;
   std::map<int, short> pairs_;
   short nextPair_ = 1;
   bool tooSmall_ = false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "convert/text_import.h"
 #include "frontends/host/document_title.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/run_host.h"
@@ -121,4 +122,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_keep_text(const char* bytes, int s
   if (!path) return;
   std::string name = path->filename().string();
   std::memcpy(out, name.c_str(), name.size() + 1);
+}
+
+// An uploaded text in the programs' format (see convert/text_import.h):
+// its bytes, their count in *size, valid until the next call. The encoding
+// it was read as is written to encoding (24 bytes), followed by "?" when it
+// is a guess; empty when the text was kept as it was.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_import_text(const char* bytes, int size, int* outSize,
+                                                                   char* encoding) {
+  static std::string text;
+  ImportedText imported = importText(std::string_view(bytes, size_t(size)));
+  text = std::move(imported.bytes);
+  *outSize = int(text.size());
+  std::string said = imported.encoding.substr(0, 22) + (imported.guessed ? "?" : "");
+  std::memcpy(encoding, said.c_str(), said.size() + 1);
+  return text.data();
 }
