@@ -132,12 +132,11 @@ test("a saved text survives a reload and loads again", async () => {
     headlessRun(PROGRAMS, "editeur", SAVE, folder);
     assert.deepEqual(Buffer.from(saved), fs.readFileSync(path.join(folder, "LETTRE.TXT")));
 
-    // The page goes away with the text still shown: it is kept as well.
+    // The page goes away with the saved text still shown: LETTRE.TXT holds
+    // it, so nothing more is kept.
     await page.reload();
     await idle(page);
-    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort()), ["LETTRE.TXT", "RECUP.TXT"]);
-    const kept = await page.evaluate(() => Array.from(FS.readFile("/drive_a/RECUP.TXT")));
-    fs.writeFileSync(path.join(folder, "RECUP.TXT"), Buffer.from(kept));
+    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort()), ["LETTRE.TXT"]);
     await typeScript(page, LOAD);
     const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, folder);
     const difference = await screenDifference(page, shot);
@@ -172,6 +171,16 @@ test("a text not saved when the page goes away is kept on drive A", async () => 
     assert.match(await page.$eval("#status", (e) => e.textContent), /RECUP1\.TXT/);
 
     // Nothing running, nothing kept.
+    await page.reload();
+    await idle(page);
+    assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);
+    assert.deepEqual(page.errors, []);
+
+    // A kept text loaded back and not changed: its file holds it, so the
+    // next reload keeps nothing new.
+    await page.close();
+    page = await openPage(context, `${server.url}?program=editeur`);
+    await typeScript(page, "{F6}{Down}{Down}{Enter}{Enter}");
     await page.reload();
     await idle(page);
     assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);

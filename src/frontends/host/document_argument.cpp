@@ -29,6 +29,16 @@ std::optional<char> freeDrive(const std::function<std::optional<fs::path>(char)>
   return std::nullopt;
 }
 
+// A letter's folder among the run's drives (A, the working directory,
+// unless --drive gives another), if it is one.
+std::optional<fs::path> runFolder(const HostOptions& options, char letter) {
+  for (const auto& [given, path] : options.drives)
+    if (given == letter) return path;
+  std::error_code gone;
+  if (letter == 'A') return fs::current_path(gone);  // as the drive has it
+  return std::nullopt;
+}
+
 // The DOS name FILE shows under in its folder (LETTRE.TXT, or a short name
 // such as MALETT~1.TXT for a host name that is no DOS name); a file still to
 // be made must be named as DOS names it.
@@ -65,6 +75,13 @@ bool refusedLink(const fs::path& file, const fs::path& folder, bool followLinks,
 
 }  // namespace
 
+std::optional<char> driveForFolder(HostOptions& options, const fs::path& folder) {
+  auto folderOf = [&](char letter) { return runFolder(options, letter); };
+  auto letter = driveOf(folder, folderOf);
+  if (!letter && (letter = freeDrive(folderOf))) options.drives.emplace_back(*letter, folder);
+  return letter;
+}
+
 std::optional<std::string> documentDosName(HostOptions& options, std::string& error) {
   fs::path file(options.documentPath);
   std::string shown = "'" + options.documentPath + "'";
@@ -75,21 +92,15 @@ std::optional<std::string> documentDosName(HostOptions& options, std::string& er
     return std::nullopt;
   }
   if (refusedLink(file, folder, options.followLinks, shown, error)) return std::nullopt;
-  auto folderOf = [&](char letter) -> std::optional<fs::path> {
-    for (const auto& [given, path] : options.drives)
-      if (given == letter) return path;
-    std::error_code gone;
-    if (letter == 'A') return fs::current_path(gone);  // as the drive has it
-    return std::nullopt;
-  };
   // Listed under its drive's folder, as the drive lists it.
+  auto folderOf = [&](char letter) { return runFolder(options, letter); };
   auto letter = driveOf(folder, folderOf);
   auto base = textBase(shownName(letter ? *folderOf(*letter) : folder, file.filename().string(), true), false);
   if (!base) {
     error = shown + " is no text file name: a new file is named NAME or NAME.TXT, with 1 to 8 letters, digits or signs";
     return std::nullopt;
   }
-  if (!letter && (letter = freeDrive(folderOf))) options.drives.emplace_back(*letter, folder);
+  if (!letter) letter = driveForFolder(options, folder);
   if (!letter) {
     error = shown + ": its folder is none of the drives A to F, and none is free";
     return std::nullopt;

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 
 #include "frontends/host/crash_rescue.h"
 #include "frontends/host/document_argument.h"
@@ -137,7 +138,44 @@ void prepareDos(Dos& dos, const HostOptions& options, const std::vector<std::fil
   dos.commandTail = document;
 }
 
-int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
+namespace {
+
+// The kept texts that wait on drive A and in the state folders; a state
+// folder that holds some becomes a drive of the run.
+std::vector<KeptTexts> waitingTexts(HostOptions& options, const std::filesystem::path& driveA) {
+  std::vector<KeptTexts> kept{{'A', driveA, unloadedRecoveryFiles(driveA)}};
+  for (const auto& folder : stateFolders()) {
+    auto files = unloadedRecoveryFiles(folder);
+    if (files.empty()) continue;
+    auto letter = driveForFolder(options, folder);
+    kept.push_back({letter.value_or('\0'), folder, std::move(files)});
+  }
+  return kept;
+}
+
+// A start that cannot go on: the reason, and status 2.
+int cannotStart(const std::string& program, const std::string& why) {
+  std::cerr << program << ": " << why << "\n";
+  return 2;
+}
+
+// The host's own failures at start, each told plainly: a working folder
+// that is gone, a data folder that cannot be read.
+std::optional<std::string> startProblem(const HostOptions& options) {
+  std::error_code ec;
+  if (std::filesystem::current_path(ec).empty() || ec)
+    return "the working folder cannot be used (" + ec.message() + "): start the program in a folder that exists";
+  const std::filesystem::path& data = options.dataDirectory;
+  // A data folder that is not there leaves the programs without their files,
+  // each named once at the end.
+  if (data.empty() || !std::filesystem::exists(data, ec)) return std::nullopt;
+  if (!std::filesystem::is_directory(data, ec)) return "the data folder " + data.string() + " is no folder";
+  if (::access(data.c_str(), R_OK | X_OK) != 0)
+    return "the data folder " + data.string() + " cannot be read (" + std::strerror(errno) + ")";
+  return std::nullopt;
+}
+
+int runProgram(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
   if (!options) {
@@ -153,6 +191,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cout << hostUsage(name, program.takesDocument);
     return 0;
   }
+  if (auto problem = startProblem(*options)) return cannotStart(name, *problem);
   if (options->print) {
     if (!program.print) {
       std::cerr << name << ": prints no documents (--print)\ntry --help\n";
@@ -179,12 +218,12 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     return 2;
   }
   auto dataFolders = dataDirectoriesFor(*options, program.edition);
-  std::filesystem::path driveA = std::filesystem::current_path();
+  std::filesystem::path driveA = std::filesystem::current_path();  // there: startProblem saw it
   for (const auto& [letter, folder] : options->drives)
     if (letter == 'A') driveA = folder;
   if (options->glyphsPath.empty()) glyphs = savedGlyphTable(program.edition, driveA, dataFolders);
-  auto recoveryFiles = unloadedRecoveryFiles(driveA);
-  std::string recovery = recoveryNotice(recoveryFiles);
+  auto waiting = waitingTexts(*options, driveA);
+  std::string recovery = recoveryNotice(waiting);
   // Before the front-end starts: a stop signal from then on is taken.
   StopSignals stops;
   auto frontEnd = makeFrontEnd(*options, error);
@@ -199,6 +238,7 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   std::vector<std::string> notices;
   machine.dos.keepBackups = options->backups;
   machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
+  machine.dos.onBackupLost = [&](const std::string& line) { frontEnd->notice(name + ": " + line); };
   MissingFiles missing(program.edition.programName, options->dataDirectory);
   machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
   const uint8_t* screenGlyphs = kRomFont;
@@ -219,8 +259,9 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
                      [&](const std::string& line) { frontEnd->notice(name + ": " + line); });
     printing->attach(machine.printer, documentTitle(machine, program.edition));
   }
-  if (auto driveA = machine.dos.hostPath("A:RECUP.TXT"))
-    armRescue(machine.data, textPlace(program.edition), driveA->parent_path(), program.edition.programName);
+  auto fallbacks = stateFolders();
+  armRescue(machine.data, machine.dos.knownContents(), textPlace(program.edition), keptTextPlaces(driveA, fallbacks),
+            program.edition.programName);
   stops.setRescue(
       [](int signal) {
         rescue();
@@ -242,13 +283,12 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   // The text is kept first, while the stop signals are still held, then
   // the screen is put back.
   stops.ended();
-  std::ostringstream kept;
-  recoverText(machine, program.edition, exit, kept);
+  // Said where the front-end can, and on standard error.
+  if (auto kept = recoverText(machine, program.edition, exit, fallbacks)) frontEnd->notice(*kept);
   frontEnd->finish(machine, exit);
   disarmRescue();
-  markLoaded(recoveryFiles, machine.dos.filesRead());
+  markLoaded(waiting, machine.dos.filesRead());
   // Said once the front-end has given the terminal back.
-  std::cerr << kept.str();
   for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
   missing.tell(std::cerr);
   if (printing) finishPrinting(*printing, name);
@@ -261,4 +301,15 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     return 1;
   }
   return outputFailed && exit.code == 0 ? 1 : exit.code;
+}
+
+}  // namespace
+
+int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
+  // What no check foresaw still ends with its reason, never with an abort.
+  try {
+    return runProgram(argc, argv, program, makeFrontEnd);
+  } catch (const std::exception& e) {
+    return cannotStart(program.edition.programName, std::string("stopped by a failure of the host: ") + e.what());
+  }
 }
