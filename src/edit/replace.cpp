@@ -90,18 +90,17 @@ int askInDialog(Context& c, Field question, int row) {
 // line table: neither the word search nor an insertion looks at it then.
 constexpr uint32_t kLinesBeforeTableEnd = 999;
 
-std::span<const uint8_t> fieldText(const Context& c, Field f) {
-  const uint8_t* text = c.d.view(c.s.pos(f), c.s.size(f));
-  return {text, text ? strnlen(reinterpret_cast<const char*>(text), c.s.size(f)) : 0};
-}
-
 // Makes every replacement of a pass without questions but the last in one
 // run over the text, when the steps would meet neither a carriage return
 // in the words nor the end of the line table. The last step and the pass's
 // end then run as always, so that the lines, the cursor and the messages
 // come out as the steps leave them.
 void replaceAllButLast(Context& c) {
-  std::span<const uint8_t> word = fieldText(c, Field::searchText), with = fieldText(c, Field::replaceText);
+  // The words as the steps read them.
+  Pos wordPos = c.s.pos(Field::searchText), withPos = c.s.pos(Field::replaceText);
+  uint32_t wordBytes = wordLength(c), withBytes = nulEnded(c.d, withPos) - withPos;
+  std::span<const uint8_t> word(c.d.view(wordPos, wordBytes), wordBytes), with(c.d.view(withPos, withBytes), withBytes);
+  if (!word.data() || !with.data()) return;
   if (std::memchr(word.data(), 13, word.size()) || std::memchr(with.data(), 13, with.size())) return;
   TextBufferRef doc = c.doc();
   Pos start = doc.start();
