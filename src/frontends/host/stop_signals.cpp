@@ -44,14 +44,14 @@ void startGrace() {
 
 static_assert(std::size(kStopSignals) == StopSignals::kSignals);
 
-}  // namespace
-
-sigset_t StopSignals::set() {
+sigset_t stopSet() {
   sigset_t s;
   sigemptyset(&s);
   for (int signal : kStopSignals) sigaddset(&s, signal);
   return s;
 }
+
+}  // namespace
 
 void StopSignals::onStop(int signal, siginfo_t* info, void*) {
   if (selfRaised(info)) return;
@@ -71,7 +71,7 @@ void StopSignals::onGraceOver(int, siginfo_t*, void*) {
 
 StopSignals::StopSignals() {
   // Until the handlers are in place, a stop signal waits.
-  sigset_t s = set();
+  sigset_t s = stopSet();
   pthread_sigmask(SIG_BLOCK, &s, &previousMask_);
   stopSignal = 0;
   runEnded = false;
@@ -96,7 +96,7 @@ StopSignals::StopSignals() {
 
 StopSignals::~StopSignals() {
   ended();
-  sigset_t s = set();
+  sigset_t s = stopSet();
   sigaddset(&s, graceSignal());
   pthread_sigmask(SIG_BLOCK, &s, nullptr);
   graceTimer = nullptr;

@@ -7,7 +7,7 @@
 // default action meanwhile; those still pending at the end are taken, not
 // delivered. A PIPE or XFSZ that the process raises itself, by writing to a
 // pipe nobody reads or past its file size limit, stops nothing: that write
-// fails. No thread is started.
+// fails. It starts no thread, and one exists at a time.
 //
 // An engine that does not come back to a key or a pause within the grace
 // time after a stop signal is taken to be stuck: a timer started by the
@@ -29,9 +29,6 @@ class StopSignals {
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
   static constexpr int kSignals = 12;
-
-  // The set of signals watched.
-  static sigset_t set();
 
   // Readable once a stop signal has arrived, and from then on.
   int wakeFd() const { return wake_[0]; }
