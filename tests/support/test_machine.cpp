@@ -65,6 +65,8 @@ EditorRun::EditorRun(KeyScript script, RunOptions options) {
   if (options.withSettings) driveA_.write("REGLAGE.VAR", options.settings);
   if (options.setup) options.setup(*machine_);
   context_ = std::make_unique<Context>(*machine_, edition);
+  pointer_ = std::make_unique<PointerKeys>(*machine_, edition, kRomFont);
+  keyboard_->onPointer = [this](const PointerEvent& e) { return pointer_->keysFor(e); };
   try {
     (options.start ? options.start : startEditor)(*context_);
   } catch (const HostExit& e) {

@@ -15,12 +15,15 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/host_waits.h"
+#include "frontends/host/input_queue.h"
+#include "frontends/host/pointer_keys.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/terminal/bracketed_paste.h"
 #include "frontends/terminal/crash_restore.h"
 #include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_keys.h"
+#include "frontends/terminal/terminal_mouse.h"
 #include "frontends/terminal/terminal_screen.h"
 
 namespace {
@@ -42,12 +45,13 @@ std::string resetSequence() {
       out += *p;
     }
   }
-  return out + BracketedPaste::kDisable;
+  return out + BracketedPaste::kDisable + TerminalMouse::kDisable;
 }
 
 class TerminalFrontEnd : public FrontEnd, public Keyboard {
  public:
-  TerminalFrontEnd(KeyScript script, TerminalScreen::Bar bar) : script_(std::move(script), nullptr), bar_(bar) {}
+  TerminalFrontEnd(KeyScript script, TerminalScreen::Bar bar, bool pointer)
+      : script_(std::move(script), nullptr), bar_(bar), pointer_(pointer) {}
   ~TerminalFrontEnd() override { close(); }
   bool open(std::string& error);
 
@@ -61,8 +65,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void notice(const std::string& line) override;
 
  private:
-  // Takes one input that curses holds, its keystrokes (if any) appended to
-  // typed_; false when it holds none.
+  // Takes one input that curses holds, its keystrokes or pointer event (if
+  // any) appended to typed_; false when it holds none.
   bool readInput();
   // Waits for input, a resize or a stop signal; a terminal that went away
   // ends the program as a hang-up does.
@@ -81,7 +85,11 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   Machine* machine_ = nullptr;
   bool resized_ = false;
   BracketedPaste paste_;
-  std::deque<Keystroke> typed_;  // keys read but not given yet: a paste's, a character's transliteration
+  TerminalMouse mouse_;
+  Pointer pointer_;
+  // Keys read but not given yet (a paste's, a character's transliteration)
+  // and the mouse's events, in order.
+  InputQueue typed_;
   std::string notice_;
   uint64_t noticeEnd_ = 0;
   bool noticeShown_ = false;
@@ -121,12 +129,14 @@ bool TerminalFrontEnd::open(std::string& error) {
   curs_set(0);
   if (has_colors()) start_color();
   paste_.enable();
+  if (pointer_.on()) mouse_.enable();
   return true;
 }
 
 void TerminalFrontEnd::close() {
   if (terminal_) {
     putp(BracketedPaste::kDisable);
+    if (pointer_.on()) putp(TerminalMouse::kDisable);
     endwin();
     delscreen(terminal_);
     terminal_ = nullptr;
@@ -162,6 +172,8 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   stops_ = view.stops;
   screen_.emplace(view.glyphs, view.icons, bar_, *charset_);
   script_.attach(machine, view);
+  pointer_.attach(machine, view.edition, view.glyphs);
+  script_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
   script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
     dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
   };
@@ -169,11 +181,13 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   // A started program gets the terminal as the shell left it; on its return
   // curses takes it back and paints the whole screen anew.
-  machine.dos.beforeProgram = [] {
+  machine.dos.beforeProgram = [this] {
+    if (pointer_.on()) putp(TerminalMouse::kDisable);
     def_prog_mode();
     endwin();
   };
-  machine.dos.afterProgram = [] {
+  machine.dos.afterProgram = [this] {
+    if (pointer_.on()) mouse_.enable();
     reset_prog_mode();
     clearok(curscr, TRUE);
     refresh();
@@ -184,7 +198,16 @@ bool TerminalFrontEnd::readInput() {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) return false;
-  if (paste_.take(kind, ch, typed_)) return true;
+  std::deque<Keystroke> pasted;
+  bool inPaste = paste_.take(kind, ch, pasted);
+  typed_.push(pasted);
+  if (inPaste) return true;
+  std::optional<MouseReport> report;
+  if (mouse_.take(kind, ch, report)) {
+    std::optional<PointerEvent> event = report ? pointerAt(screen_->shown(), *report) : std::nullopt;
+    if (event) typed_.push(*event);
+    return true;
+  }
   std::vector<Keystroke> keys;
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
     resized_ = true;
@@ -195,7 +218,7 @@ bool TerminalFrontEnd::readInput() {
     keys = keystrokesForCharacter(char32_t(ch));
   }
   // Keys typed while the screen cannot be seen are dropped.
-  if (!screen_->tooSmall()) typed_.insert(typed_.end(), keys.begin(), keys.end());
+  if (!screen_->tooSmall()) typed_.push(std::deque<Keystroke>(keys.begin(), keys.end()));
   return true;
 }
 
@@ -211,11 +234,7 @@ Keystroke TerminalFrontEnd::readKeystroke() {
   if (script_.next(scripted)) return scripted;
   for (;;) {
     stops_->stopIfReceived();
-    if (!typed_.empty()) {
-      Keystroke key = typed_.front();
-      typed_.pop_front();
-      return key;
-    }
+    if (auto key = typed_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *key;
     // Input curses already holds comes first: poll() does not see it.
     if (readInput()) continue;
     screen_->draw(machine_->display, resized_);
@@ -258,7 +277,7 @@ std::unique_ptr<FrontEnd> makeTerminalFrontEnd(const HostOptions& options, std::
   TerminalScreen::Bar bar = options.bar == "labels"  ? TerminalScreen::Bar::labels
                             : options.bar == "icons" ? TerminalScreen::Bar::icons
                                                      : TerminalScreen::Bar::automatic;
-  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script), bar);
+  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script), bar, options.pointer);
   if (!frontEnd->open(error)) return nullptr;
   return frontEnd;
 }
