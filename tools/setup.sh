@@ -10,7 +10,8 @@ PACKAGES="cmake ninja-build g++ clang libclang-rt-dev clang-format pkg-config li
 libsdl2-dev libncurses-dev libx11-dev libcairo2-dev console-data xvfb xauth x11-xkb-utils xdotool xclip tmux poppler-utils ghostscript \
 python3 openbox cups cups-bsd cups-client printer-driver-cups-pdf \
 emscripten node-acorn chromium nodejs locales \
-scdoc desktop-file-utils man-db groff-base dpkg-dev file"
+scdoc desktop-file-utils man-db groff-base dpkg-dev file \
+vim valgrind"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
