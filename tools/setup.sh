@@ -1,29 +1,31 @@
 #!/bin/sh
 # Installs what a job needs on a Debian machine (apt-get, with sudo when not
 # root), says what it installs, and builds the native programs.
-# Usage: tools/setup.sh [--tests] [--web] [--list] [BUILD_DIR]
+# Usage: tools/setup.sh [--tests] [--web] [--list] [BUILD_DIR] [-DCMAKE_OPTION...]
 #   (none)   building and running the programs: compiler, CMake, SDL2,
 #            ncurses, cairo, X11 headers
 #   --web    and the browser build: emscripten and node
 #   --tests  and every test: GoogleTest, Google Benchmark, Xvfb, tmux,
 #            chromium and puppeteer-core, CUPS, lintian... (implies --web)
 #   --list   prints the packages of the job asked for and does nothing else
+# CMake options configure the build (the test command's other builds).
 # A second run installs nothing.
 set -eu
 cd "$(dirname "$0")/.."
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libncurses-dev libx11-dev libcairo2-dev zlib1g-dev scdoc"
 WEB_PACKAGES="emscripten node-acorn nodejs"
-TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev \
+TEST_PACKAGES="clang libclang-rt-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev vim valgrind \
 console-data xvfb xauth x11-utils x11-xkb-utils xdotool xclip tmux poppler-utils ghostscript \
 python3 openbox chromium locales cups cups-bsd cups-client printer-driver-cups-pdf \
 desktop-file-utils man-db groff-base dpkg-dev file \
 debhelper lintian appstream python3-markdown"
-tests=no web=no list=no BUILD=build
+tests=no web=no list=no BUILD=build OPTIONS=""
 for arg in "$@"; do
   case $arg in
     --tests) tests=yes web=yes ;;
     --web) web=yes ;;
     --list) list=yes ;;
+    -D*) OPTIONS="$OPTIONS $arg" ;;
     *) BUILD=$arg ;;
   esac
 done
@@ -56,5 +58,5 @@ fi
 testing=""
 [ $tests = no ] || testing="-DBUILD_TESTING=ON"
 [ $tests = yes ] || [ -f "$BUILD/CMakeCache.txt" ] || testing="-DBUILD_TESTING=OFF"
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $testing >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $testing $OPTIONS >/dev/null
 ninja -C "$BUILD"
