@@ -60,13 +60,15 @@ expect_2 "$p/bin/editeur" --front=headless
 grep -q -- "--keys" "$work/err" || fail "headless without --keys is not explained"
 expect_2 "$p/bin/utilitaires" LETTRE.TXT
 
-# A headless program needs no library beyond the C and C++ runtime; the
-# modules load into every program that may use them.
+# A headless program needs no library beyond the C and C++ runtime (the
+# dynamic loader is the C library's own: position-independent code reaches
+# thread-local storage through it); the modules load into every program
+# that may use them.
 for program in editeur editeur101 utilitaires reglo glyphor; do
   needed=$(readelf -d "$p/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
   for library in $needed; do
     case $library in
-      libc.so.6 | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6) ;;
+      libc.so.6 | ld-linux-x86-64.so.2 | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6) ;;
       *) fail "$program needs $library" ;;
     esac
   done
