@@ -68,7 +68,7 @@ for program in editeur editeur101 utilitaires reglo glyphor; do
   needed=$(readelf -d "$p/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
   for library in $needed; do
     case $library in
-      libc.so.6 | ld-linux-x86-64.so.2 | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6) ;;
+      libc.so.6 | ld-linux*.so.* | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6) ;;
       *) fail "$program needs $library" ;;
     esac
   done
