@@ -59,12 +59,12 @@ Area whole(Display* display, Window window) {
   return {0, 0, a.width, a.height};
 }
 
-// Waits until the window's picture stays the same for 150 ms.
+// Waits until the window's picture stays the same for 300 ms.
 std::vector<uint32_t> settled(Display* display, Window window, const Area& r) {
   std::vector<uint32_t> last = grab(display, window, r);
   auto still = Clock::now();
   auto end = still + std::chrono::seconds(10);
-  while (Clock::now() < end && Clock::now() - still < std::chrono::milliseconds(150)) {
+  while (Clock::now() < end && Clock::now() - still < std::chrono::milliseconds(300)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::vector<uint32_t> now = grab(display, window, r);
     if (now != last) last = now, still = Clock::now();
@@ -180,11 +180,11 @@ double keyToPixel(Display* display, Contender& c, KeySym key, const std::vector<
   }
 }
 
-double median(std::vector<double> v) {
+// The value below which a share of the samples lie (0.5: the median).
+double quantile(std::vector<double> v, double share) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  return v[std::min(v.size() - 1, size_t(share * double(v.size())))];
 }
 
 std::string selfDir() {
@@ -267,36 +267,44 @@ int main(int argc, char** argv) {
     if (c.title.rfind("editeur", 0) == 0) XMoveWindow(display, c.window, c.place.x, c.place.y);
     XSync(display, False);
   }
-  // The programs past their start-up, each focused and ready to type.
+  // The programs past their start-up (editeur's pause lasts 1.5 s), each
+  // focused and ready to type.
   for (Contender& c : all) {
     session.focus(c.window);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     Area r = whole(display, c.window);
     settled(display, c.window, r);
-    // Once through first: the first change of the text takes editeur's
-    // title line away for good.
     for (const std::string& k : c.prepare) press(display, XStringToKeysym(k.c_str()));
-    press(display, XK_x);
-    press(display, XK_BackSpace);
-    std::vector<uint32_t> before = settled(display, c.window, r);
-    press(display, XK_x);
-    std::vector<uint32_t> after = settled(display, c.window, r);
-    press(display, XK_BackSpace);
-    std::vector<uint32_t> back = settled(display, c.window, r);
-    if (!shots.empty()) {
-      for (auto [picture, what] : {std::pair{&before, "before"}, {&after, "after"}}) {
-        WindowImage image{r.w, r.h, *picture};
-        writeImage(image, shots + "/" + c.title + "-" + what + ".png");
+    // A loaded machine can leave a picture still for a while before the
+    // key's change: tried again then.
+    for (int attempt = 0;; ++attempt) {
+      // Once through first: the first change of the text takes editeur's
+      // title line away for good.
+      press(display, XK_x);
+      press(display, XK_BackSpace);
+      std::vector<uint32_t> before = settled(display, c.window, r);
+      press(display, XK_x);
+      std::vector<uint32_t> after = settled(display, c.window, r);
+      press(display, XK_BackSpace);
+      std::vector<uint32_t> back = settled(display, c.window, r);
+      if (!shots.empty()) {
+        for (auto [picture, what] : {std::pair{&before, "before"}, {&after, "after"}}) {
+          WindowImage image{r.w, r.h, *picture};
+          writeImage(image, shots + "/" + c.title + "-" + what + ".png");
+        }
+      }
+      c.region = changedRegion(before, after, r);
+      if (c.region.w && back == before) {
+        c.before = cut(before, r, c.region);
+        c.after = cut(after, r, c.region);
+        break;
+      }
+      if (attempt == 2) {
+        std::fprintf(stderr, "%s: x then Backspace does not %s\n", c.name.c_str(),
+                     c.region.w ? "put the screen back" : "change the screen");
+        return 1;
       }
     }
-    c.region = changedRegion(before, after, r);
-    if (c.region.w == 0 || back != before) {
-      std::fprintf(stderr, "%s: x then Backspace does not %s\n", c.name.c_str(),
-                   c.region.w ? "put the screen back" : "change the screen");
-      return 1;
-    }
-    c.before = cut(before, r, c.region);
-    c.after = cut(after, r, c.region);
   }
 
   int failures = 0;
@@ -315,10 +323,16 @@ int main(int argc, char** argv) {
       }
     }
 
-  double vim = median(all.back().ms);
-  std::printf("key to pixel, %d rounds of x and Backspace (median ms, ratio to vim in xterm):\n", rounds);
-  for (Contender& c : all)
-    std::printf("  %-18s %7.3f ms  %5.2fx\n", c.name.c_str(), median(c.ms), vim > 0 ? median(c.ms) / vim : 0.0);
+  // On a loaded machine a wake-up now and then waits for a processor, for
+  // every program alike: the tenth percentile shows the programs' own time.
+  double vim = quantile(all.back().ms, 0.5), vimFast = quantile(all.back().ms, 0.1);
+  std::printf("key to pixel, %d rounds of x and Backspace, ms (ratio to vim in xterm):\n", rounds);
+  std::printf("  %-18s %16s %22s\n", "", "median", "10th percentile");
+  for (Contender& c : all) {
+    double m = quantile(c.ms, 0.5), fast = quantile(c.ms, 0.1);
+    std::printf("  %-18s %7.3f (%5.2fx)       %7.3f (%5.2fx)\n", c.name.c_str(), m, vim > 0 ? m / vim : 0.0, fast,
+                vimFast > 0 ? fast / vimFast : 0.0);
+  }
   if (failures) std::printf("  (%d keys did not show within a second)\n", failures);
 
   auto xtermMemory = [](const Contender& c) {
