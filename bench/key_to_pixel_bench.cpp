@@ -9,8 +9,9 @@
 // medians, the ratios to vim in xterm, and each program's memory (resident
 // set size) once it has typed.
 //
-// Usage: key_to_pixel_bench [--rounds N] [--shots DIR]
-// (--shots writes each program's screen before and after a key, as PNG).
+// Usage: key_to_pixel_bench [--rounds N] [--editeur PATH] [--shots DIR]
+// (--editeur measures another build's editeur; --shots writes each
+// program's screen before and after a key, as PNG).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -200,14 +201,17 @@ std::string selfDir() {
 int main(int argc, char** argv) {
   int rounds = 100;
   std::string shots;
+  std::string editeur = selfDir() + "/../bin/editeur";
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--rounds" && i + 1 < argc)
       rounds = std::atoi(argv[++i]);
+    else if (arg == "--editeur" && i + 1 < argc)
+      editeur = argv[++i];
     else if (arg == "--shots" && i + 1 < argc)
       shots = argv[++i];
     else {
-      std::fprintf(stderr, "usage: %s [--rounds N] [--shots DIR]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--rounds N] [--editeur PATH] [--shots DIR]\n", argv[0]);
       return 2;
     }
   }
@@ -216,7 +220,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s is not installed (tools/setup.sh installs it)\n", tool);
       return 1;
     }
-  std::string editeur = selfDir() + "/../bin/editeur";
   std::filesystem::path work = std::filesystem::temp_directory_path() / ("key_to_pixel." + std::to_string(getpid()));
   std::filesystem::create_directories(work);
   std::string driveA = "--drive=A=" + work.string();
