@@ -55,7 +55,11 @@ TerminalCell TerminalScreen::colours(uint8_t fg, uint8_t bg) {
   return cell;
 }
 
-void TerminalScreen::drawCell(const Display& display, int column, int row, int left, int top) {
+void TerminalScreen::drawCell(const Display& display, int column, int row, int left, int top, bool always) {
+  Display::CellImage image = display.cellImage(column, row);
+  Display::CellImage& shown = shownCells_[size_t(row * Display::kBytesPerRow + column)];
+  if (!always && !whole_ && image == shown) return;
+  shown = image;
   CellArt art = cellArt(reader_.read(display, column, row));
   uint8_t fg = pixelCgaIndex(display, display.mode() == 4 ? cellForeground(display, column, row) : 1);
   TerminalCell cell = colours(fg, pixelCgaIndex(display, 0));
@@ -85,6 +89,9 @@ void TerminalScreen::drawTooSmall(int columns, int rows) {
 }
 
 void TerminalScreen::drawScreen(const Display& display, int columns, bool labels) {
+  int colours = display.mode() << 8 | display.palette() << 4 | display.background();
+  if (colours != shownColours_) whole_ = true;
+  shownColours_ = colours;
   auto changed = [&](int row) { return whole_ || display.rowVersion(row) != shownRows_[size_t(row)]; };
   int shownRows = labels ? kBarRow + 1 : Display::kCellRows;
   int left = (COLS - columns) / 2, top = (LINES - shownRows) / 2;
@@ -101,7 +108,7 @@ void TerminalScreen::drawScreen(const Display& display, int columns, bool labels
     if (bar)
       drawLabels(display, *bar, top + kBarRow);
     else
-      for (int column = 0; column < columns; ++column) drawCell(display, column, kBarRow, left, top);
+      for (int column = 0; column < columns; ++column) drawCell(display, column, kBarRow, left, top, true);
   }
   for (int row = 0; row < Display::kCellRows; ++row) shownRows_[size_t(row)] = display.rowVersion(row);
 }

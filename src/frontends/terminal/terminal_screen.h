@@ -36,7 +36,9 @@ class TerminalScreen {
   void drawTooSmall(int columns, int rows);
   void drawNotice();
   void drawLabels(const Display& display, const IconBarReading& bar, int row);
-  void drawCell(const Display& display, int column, int row, int left, int top);
+  // A cell whose video memory is what it was at its last drawing is left
+  // as it is, unless `always`.
+  void drawCell(const Display& display, int column, int row, int left, int top, bool always = false);
   // A cell in CGA colours fg over bg, in the terminal's colours.
   static TerminalCell colours(uint8_t fg, uint8_t bg);
 
@@ -49,5 +51,8 @@ class TerminalScreen {
   int shownColumns_ = 0;
   bool shownLabels_ = false;
   std::array<uint32_t, Display::kCellRows> shownRows_{};  // the display's row versions shown
+  // Each cell's video memory as last drawn, while the mode and colours stay.
+  std::array<Display::CellImage, Display::kBytesPerRow * Display::kCellRows> shownCells_{};
+  int shownColours_ = -1;  // mode, palette and background of shownCells_
   std::string notice_, shownNotice_;
 };
