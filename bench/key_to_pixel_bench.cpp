@@ -326,15 +326,17 @@ int main(int argc, char** argv) {
       }
     }
 
-  // On a loaded machine a wake-up now and then waits for a processor, for
-  // every program alike: the tenth percentile shows the programs' own time.
+  // On a loaded machine a key now and then waits some milliseconds for a
+  // processor on its way (the share over 1 ms says how often): the tenth
+  // percentile shows the programs' own time.
   double vim = quantile(all.back().ms, 0.5), vimFast = quantile(all.back().ms, 0.1);
   std::printf("key to pixel, %d rounds of x and Backspace, ms (ratio to vim in xterm):\n", rounds);
-  std::printf("  %-18s %16s %22s\n", "", "median", "10th percentile");
+  std::printf("  %-18s %16s %22s %12s\n", "", "median", "10th percentile", "over 1 ms");
   for (Contender& c : all) {
     double m = quantile(c.ms, 0.5), fast = quantile(c.ms, 0.1);
-    std::printf("  %-18s %7.3f (%5.2fx)       %7.3f (%5.2fx)\n", c.name.c_str(), m, vim > 0 ? m / vim : 0.0, fast,
-                vimFast > 0 ? fast / vimFast : 0.0);
+    double slow = double(std::count_if(c.ms.begin(), c.ms.end(), [](double ms) { return ms > 1; }));
+    std::printf("  %-18s %7.3f (%5.2fx)       %7.3f (%5.2fx)    %5.1f %%\n", c.name.c_str(), m, vim > 0 ? m / vim : 0.0,
+                fast, vimFast > 0 ? fast / vimFast : 0.0, c.ms.empty() ? 0.0 : 100 * slow / double(c.ms.size()));
   }
   if (failures) std::printf("  (%d keys did not show within a second)\n", failures);
 
