@@ -6,13 +6,13 @@
 #include "kept_machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  KeyScript script = parseKeyScript(std::string(reinterpret_cast<const char*>(data), size));
+  ParsedKeyScript script = parseKeyScript(std::string(reinterpret_cast<const char*>(data), size));
   if (!script.error.empty()) return 0;
   for (const ScriptItem& item : script.items) {
     if (item.isDirective) continue;
     std::string again = "{scan:" + std::to_string(item.key.scan) + "}";
     if (item.key.character) again = "{Alt-" + std::to_string(item.key.character) + "}";
-    KeyScript back = parseKeyScript(again);
+    ParsedKeyScript back = parseKeyScript(again);
     if (!back.error.empty() || back.items.size() != 1) fail("cannot write back " + again);
   }
   return 0;

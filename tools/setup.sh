@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 libsdl2-dev libncurses-dev libx11-dev libxtst-dev libcairo2-dev console-data xvfb xauth x11-xkb-utils xdotool xclip tmux xterm vim poppler-utils ghostscript \
-python3 openbox \
-emscripten node-acorn chromium nodejs \
+python3 openbox cups cups-bsd cups-client printer-driver-cups-pdf \
+emscripten node-acorn chromium nodejs locales \
 scdoc desktop-file-utils man-db groff-base dpkg-dev file"
 missing=""
 for p in $PACKAGES; do

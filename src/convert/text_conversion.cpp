@@ -16,7 +16,8 @@ DosChar dosCharFor(char32_t u) {
 DosText utf8ToDos(std::string_view text, TextPiece piece) {
   DosText out;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (piece == TextPiece::wholeFile && text.ends_with('\n')) text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
+  if (piece == TextPiece::wholeFile && (text.ends_with('\n') || text.ends_with('\r')))
+    text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
   size_t line = 1, column = 0;
   for (size_t i = 0; i < text.size();) {
     // Printable ASCII not followed by a combining accent is itself: copied
@@ -56,25 +57,43 @@ DosText utf8ToDos(std::string_view text, TextPiece piece) {
       }
     }
     DosChar c = dosCharFor(*u);
-    if (c.kind != DosChar::same) out.changes.push_back({line, column, *u, c});
+    if (c.kind != DosChar::same && out.changes.size() < DosText::kListedChanges)
+      out.changes.push_back({line, column, *u, c});
+    else if (c.kind != DosChar::same)
+      ++out.unlistedChanges[*u];
     out.bytes += c.bytes;
   }
   if (!out.bytes.empty()) out.paragraphs = size_t(std::count(out.bytes.begin(), out.bytes.end(), '\r')) + 1;
   return out;
 }
 
-std::string dosToUtf8(std::string_view bytes, TextPiece piece) {
+std::string dosToUtf8(std::string_view bytes, TextPiece piece, LineEnd end) {
   std::string out;
+  std::string_view lineEnd = end == LineEnd::crlf ? "\r\n" : "\n";
   out.reserve(bytes.size() + bytes.size() / 8);
   for (char ch : bytes) {
     uint8_t b = uint8_t(ch);
     if (b == '\r')
-      out += '\n';
+      out += lineEnd;
     else if (b == 0)
       out += '\0';
     else
       out += utf8(cp437ToUnicode(b));
   }
-  if (piece == TextPiece::wholeFile && !bytes.empty()) out += '\n';
+  if (piece == TextPiece::wholeFile && !bytes.empty()) out += lineEnd;
+  return out;
+}
+
+std::string withLineEnds(std::string_view text, LineEnd end) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      out += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    out += end == LineEnd::crlf ? "\r\n" : "\n";
+  }
   return out;
 }

@@ -15,7 +15,8 @@
 // writing replaces the old one only when it is closed with every byte
 // written and flushed, so a failed or interrupted save keeps the old file;
 // the old one is kept as its backup (platform/backup.h) unless backups are
-// off.
+// off. A save over a symbolic link that is allowed replaces the file the
+// link leads to.
 // PRN and LPT1-LPT3 are the printer device, as in DOS.
 //
 // Program start (DOS "exec"): a DOS program name such as GLYPHOR.EXE stands
@@ -37,6 +38,7 @@
 #include "platform/data_space.h"
 #include "platform/dos_names.h"
 #include "platform/folder_listings.h"
+#include "platform/known_contents.h"
 #include "platform/printer_port.h"
 
 // A DOS call's outcome: carry clear with a value, or carry set with an
@@ -148,6 +150,8 @@ class Dos {
 
   // The host files the program has read from (not only looked for).
   const std::set<std::filesystem::path>& filesRead() const { return read_; }
+  // What the files read whole or written hold, as far as the program knows.
+  const KnownContents& knownContents() const { return known_; }
 
   // The command tail of the program's start (PSP 81h): the host's file
   // argument, as a DOS name, or empty.
@@ -157,6 +161,9 @@ class Dos {
   // Told, in English, where each backup was kept (once per file and run,
   // and every time for a file that was loaded only in part).
   std::function<void(const std::string&)> onNotice;
+  // Told at once, in English, when a save replaces a file whose backup
+  // could not be made, before the file is replaced: the user must see it.
+  std::function<void(const std::string&)> onBackupLost;
 
   // Tests: when set, the disk takes only this many more bytes; writes past
   // them fail as on a full disk.
@@ -182,6 +189,7 @@ class Dos {
     std::vector<uint8_t> buffer;
     size_t bufferUsed = 0;  // reading: the bytes of buffer already given out
     uint64_t given = 0;     // reading: the bytes given out in all
+    ContentPrint print;     // the bytes given out, or taken to be written
     std::filesystem::path temporary, target;  // writing; reading: target is the file read
     std::string dosName;                      // writing: "A:LETTRE.TXT"
   };
@@ -224,4 +232,5 @@ class Dos {
   // files whose backup was already reported.
   std::set<std::filesystem::path> readInPart_, reported_, read_;
   std::vector<std::pair<std::string, std::span<const uint8_t>>> served_;
+  KnownContents known_;
 };

@@ -1,11 +1,15 @@
 // Drives editeur in a terminal under tmux: what the pane shows against the
 // headless screen of the same keys (characters and reverse video), the icon
-// bar as a row of labels in short terminals, a terminal too small for the
-// screen, the terminal put back after stop and
+// bar as a row of labels in short terminals, Latin-1 and ASCII terminals, a
+// terminal too small for the screen, the terminal put back after stop and
 // crash signals, and the CPU a program waiting for a key uses. Skipped
 // where tmux is missing.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,8 +32,9 @@ class Terminal : public testing::Test {
   // A pane of that size running editeur in the terminal; the shell notes
   // the program's process id, its exit status and the terminal's modes
   // before and after it.
-  void start(int columns, int rows, const std::string& options = "") {
-    std::string editeur;
+  // `prefix` runs editeur through another command (env).
+  void start(int columns, int rows, const std::string& options = "", const std::string& prefix = "") {
+    std::string editeur = prefix.empty() ? "" : prefix + " ";
     for (const std::string& a : editeurArguments(work_)) editeur += shellQuote(a) + " ";
     std::string dir = shellQuote(work_.path().string());
     std::string command = "cd " + dir + " && stty -g > modes-before; sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' " +
@@ -79,6 +84,16 @@ class Terminal : public testing::Test {
   std::string status() {
     eventually([&] { return !work_.read("status").empty(); }, seconds(10));
     return work_.read("status");
+  }
+
+  // Waits until one of the pane's rows holds `text`.
+  bool paneShowsText(const std::string& text) {
+    return eventually(
+        [&] {
+          auto rows = tmux_->text();
+          return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != r.npos; });
+        },
+        seconds(15));
   }
 
   // Waits until one of the pane's rows is `row`.
@@ -238,6 +253,88 @@ TEST_F(Terminal, SignalsPutTheTerminalBack) {
     EXPECT_EQ(work_.read("modes-after"), work_.read("modes-before")) << "terminal modes";
     // The program's screen is gone with the alternate screen.
     for (const std::string& row : tmux_->text()) EXPECT_EQ(row.find("═"), std::string::npos) << row;
+  }
+}
+
+// A Latin-1 terminal: editeur on a pty of its own in an ISO-8859-1 locale
+// made for the test, the test playing the terminal byte for byte. é à ç
+// typed (the bytes E9 E0 E7) are typed, echoed as those bytes (never as
+// UTF-8) and saved in code page 437; the frames, which Latin-1 lacks, are
+// drawn in ASCII.
+TEST_F(Terminal, ALatin1TerminalTypesAndShowsAccents) {
+  if (!onPath("localedef")) GTEST_SKIP() << "localedef is missing";
+  TempFolder locales;
+  int made = -1;
+  capture({"localedef", "-i", "fr_FR", "-f", "ISO-8859-1", (locales.path() / "fr_FR.ISO-8859-1").string()}, &made);
+  if (made != 0) GTEST_SKIP() << "localedef cannot make fr_FR.ISO-8859-1";
+  std::vector<std::string> args = editeurArguments(work_);
+  args.push_back("--front=terminal");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  winsize size{25, 80, 0, 0};
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TERM", "xterm", 1);
+    setenv("LOCPATH", locales.path().c_str(), 1);
+    setenv("LC_ALL", "fr_FR.ISO-8859-1", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  std::string shown;
+  // Reads what the program draws until `wanted` has come, or 15 s.
+  auto showsSoon = [&](const std::string& wanted) {
+    auto end = std::chrono::steady_clock::now() + seconds(15);
+    while (shown.find(wanted) == std::string::npos && std::chrono::steady_clock::now() < end) {
+      pollfd fd{master, POLLIN, 0};
+      char bytes[4096];
+      ssize_t n = poll(&fd, 1, 100) > 0 ? read(master, bytes, sizeof bytes) : 0;
+      if (n < 0) break;
+      shown.append(bytes, size_t(n));
+    }
+    return shown.find(wanted) != std::string::npos;
+  };
+  auto type = [&](const std::string& bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); };
+  ASSERT_TRUE(showsSoon("PAGE = 1")) << shown;
+  EXPECT_NE(shown.find("+-"), std::string::npos) << "frames in ASCII: " << testing::PrintToString(shown);
+  EXPECT_EQ(shown.find("\xE2"), std::string::npos) << "frames written as UTF-8";
+  type("Un \xE9t\xE9 \xE0 Ni\xE7""a");
+  EXPECT_TRUE(showsSoon("\xE7")) << shown;
+  EXPECT_NE(shown.find("\xE9"), std::string::npos);
+  EXPECT_NE(shown.find("\xE0"), std::string::npos);
+  EXPECT_EQ(shown.find("\xC3"), std::string::npos) << "written as UTF-8";
+  type("\x1b[17~\x1bOB\x1bOB\x1bOB\rNICE\r");  // F6, Down three times, Enter: the save
+  EXPECT_TRUE(eventually([&] { return showsSoon("NICE") && !work_.read("NICE.TXT").empty(); }, seconds(15)));
+  EXPECT_EQ(work_.read("NICE.TXT"), "Un \x82t\x82 \x85 Ni\x87""a");
+  close(master);
+  int raw = 0;
+  if (!eventually([&] { return waitpid(pid, &raw, WNOHANG) == pid; }, seconds(20))) kill(pid, SIGKILL), waitpid(pid, &raw, 0);
+}
+
+// The locale's encoding decides what the terminal gets: ASCII for LANG=C
+// (frames in + - |, the icon bar as labels, accents dropped), UTF-8 when the
+// locale says nothing.
+TEST_F(Terminal, TheLocaleChoosesTheCharacters) {
+  struct {
+    const char* prefix;
+    const char* frame;
+    const char* bar;
+  } cases[] = {
+      {"env -u LC_ALL -u LC_CTYPE LANG=C", "+--------LIGNE = 1", "1Page 2Cherche 3Select 4Corbeil"},
+      {"env -u LC_ALL -u LC_CTYPE -u LANG", "═LIGNE = 1", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    start(80, 25, "", c.prefix);
+    ASSERT_TRUE(paneShowsText(c.frame)) << testing::PrintToString(tmux_->text());
+    if (c.bar) {
+      EXPECT_TRUE(paneShowsText(c.bar)) << testing::PrintToString(tmux_->text());
+      for (const std::string& row : tmux_->text())
+        EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](char ch) { return uint8_t(ch) < 128; })) << row;
+    }
+    stop();
   }
 }
 

@@ -1,9 +1,10 @@
 // Drives editeur in a window on a private X server (Xvfb): the window's
 // pixels against the headless screen of the same keys, at whole scales and
 // filling any size or the full screen (with and without a window manager),
-// keys typed through the X keyboard, letter-boxing, the icon, the title,
-// closing, stop signals, a quiet start, and the CPU a program waiting for a
-// key uses. Skipped where Xvfb is missing.
+// keys typed through the X keyboard, letter-boxing, the icon, the title (and
+// a print that fails later told there), closing, stop signals, a quiet
+// start, and the CPU a program waiting for a key uses. Skipped where Xvfb
+// is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -202,6 +203,36 @@ TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
   std::string title;
   EXPECT_TRUE(eventually([&] { return (title = x_->title(*window_)) == "editeur - LETTRE"; }, seconds(10)))
       << title;
+}
+
+// A print that the printing service refuses once the command is done (a
+// stand-in lp that fails): the window's title says so, and where the job
+// is kept.
+TEST_F(Window, APrintThatFailsLaterIsToldInTheTitle) {
+  std::filesystem::create_directory(work_.path() / "bin");
+  work_.write("bin/lp", "#!/bin/sh\ncat > /dev/null\necho 'lp: the printer jammed'\nexit 1\n");
+  work_.write("bin/lpstat", "#!/bin/sh\necho 'scheduler is running'\necho 'Bureau accepting requests since now'\n");
+  for (const char* tool : {"bin/lp", "bin/lpstat"})
+    std::filesystem::permissions(work_.path() / tool, std::filesystem::perms::owner_all);
+  work_.write("keys", "abc{F7}{Down}{Enter}");
+  const char* path = std::getenv("PATH");
+  auto editeur = start({"--keys=" + (work_.path() / "keys").string(), "--printer=lp:Bureau"},
+                       {"SDL_AUDIODRIVER=dummy", "PATH=" + (work_.path() / "bin").string() + ":" + (path ? path : ""),
+                        "XDG_STATE_HOME=" + (work_.path() / "state").string()});
+  ASSERT_TRUE(window_);
+  std::string kept = (work_.path() / "state/almadrin/print/texte-1.pdf").string();
+  std::string title;
+  EXPECT_TRUE(eventually(
+      [&] {
+        title = x_->title(*window_);
+        return title.find("editeur: cannot print on printer Bureau: lp: the printer jammed; the job is kept as " +
+                          kept) == 0;
+      },
+      seconds(20)))
+      << title << "\n" << work_.read("output.txt");
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  x_->close(*window_);
+  EXPECT_EQ(editeur->wait(seconds(10)), 0);
 }
 
 // A file dropped on the window while the files menu is open: it waits for

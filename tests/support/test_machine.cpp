@@ -44,9 +44,9 @@ std::string TempFolder::read(const std::string& name) const {
 
 namespace {
 KeyScript parsedOrFailed(const std::string& keyScript) {
-  KeyScript script = parseKeyScript(keyScript);
-  if (!script.error.empty()) ADD_FAILURE() << script.error;
-  return script;
+  std::string error = parseKeyScript(keyScript).error;
+  if (!error.empty()) ADD_FAILURE() << error;
+  return KeyScript(keyScript);
 }
 }  // namespace
 
@@ -96,7 +96,7 @@ std::string EditorRun::row(int r) const { return lineOf(screen(), r); }
 std::string EditorRun::marks(int r) const { return lineOf(screen(), 26 + r); }
 
 void QueuedKeyboard::type(const std::string& keyScript) {
-  KeyScript script = parseKeyScript(keyScript);
+  ParsedKeyScript script = parseKeyScript(keyScript);
   if (!script.error.empty()) ADD_FAILURE() << script.error;
   for (const ScriptItem& item : script.items)
     if (!item.isDirective) keys_.push_back(item.key);

@@ -246,7 +246,7 @@ TEST(Selection, EscLeavesWithoutCopying) {
 // A read-only view (a dictionary entry) is shown with limit = end; a cut in
 // selection mode is ignored there, a copy works.
 TEST(Selection, AReadOnlyViewIsNotCut) {
-  KeyScript script = parseKeyScript("{Right}{Right}{Del}{^D}");
+  KeyScript script("{Right}{Right}{Del}{^D}");
   ScriptKeyboard keyboard(std::move(script), kRomFont);
   Machine machine(keyboard);
   keyboard.attach(machine);

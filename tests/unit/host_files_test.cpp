@@ -132,7 +132,7 @@ TEST(HostFiles, AKeyScriptThatIsAFolderOrEndlessIsRefused) {
 
 TEST(HostFiles, ACaptureThatCannotBeWrittenIsSaid) {
   for (const char* capture : {"{screen:/nonexistent/s.txt}", "{shot:/nonexistent/s.png}"}) {
-    ScriptKeyboard keys(parseKeyScript(std::string(capture) + "a"), kRomFont);
+    ScriptKeyboard keys(KeyScript(std::string(capture) + "a"), kRomFont);
     Machine machine(keys);
     keys.attach(machine);
     testing::internal::CaptureStderr();

@@ -213,20 +213,40 @@ function driveName(hostName) {
   return name || null;
 }
 
+// An uploaded text in the programs' format, and the encoding it was read
+// as ("?" after a guess); an empty one when it was kept as it was.
+function importText(bytes) {
+  const at = engine._malloc(bytes.length + 1), size = engine._malloc(4), encoding = engine._malloc(24);
+  HEAPU8.set(bytes, at);
+  const out = engine._almadrin_import_text(at, bytes.length, size, encoding);
+  const text = { bytes: HEAPU8.slice(out, out + HEAP32[size >> 2]), encoding: UTF8ToString(encoding) };
+  engine._free(at);
+  engine._free(size);
+  engine._free(encoding);
+  return text;
+}
+
 async function upload(files) {
-  const refused = [];
+  const refused = [], converted = [];
   for (const file of files) {
     const name = driveName(file.name);
     if (!name) {
       refused.push(file.name);
       continue;
     }
-    FS.writeFile(DRIVE + "/" + name, new Uint8Array(await file.arrayBuffer()));
+    let bytes = new Uint8Array(await file.arrayBuffer());
+    if (name.endsWith(".TXT")) {
+      const text = importText(bytes);
+      bytes = text.bytes;
+      if (text.encoding) converted.push(`${name} (${text.encoding})`);
+    }
+    FS.writeFile(DRIVE + "/" + name, bytes);
   }
   await syncDrive(false);
   showDrive();
-  status(refused.length ? "Noms refusés (8 caractères, un point, 3 caractères) : " + refused.join(", ")
-                        : `${files.length} fichier(s) ajouté(s) au lecteur A`);
+  const said = refused.length ? "Noms refusés (8 caractères, un point, 3 caractères) : " + refused.join(", ")
+                              : `${files.length} fichier(s) ajouté(s) au lecteur A`;
+  status(converted.length ? `${said} ; convertis au format des programmes : ${converted.join(", ")}` : said);
 }
 
 document.getElementById("upload").addEventListener("change", (e) => {

@@ -132,12 +132,11 @@ test("a saved text survives a reload and loads again", async () => {
     headlessRun(PROGRAMS, "editeur", SAVE, folder);
     assert.deepEqual(Buffer.from(saved), fs.readFileSync(path.join(folder, "LETTRE.TXT")));
 
-    // The page goes away with the text still shown: it is kept as well.
+    // The page goes away with the saved text still shown: LETTRE.TXT holds
+    // it, so nothing more is kept.
     await page.reload();
     await idle(page);
-    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort()), ["LETTRE.TXT", "RECUP.TXT"]);
-    const kept = await page.evaluate(() => Array.from(FS.readFile("/drive_a/RECUP.TXT")));
-    fs.writeFileSync(path.join(folder, "RECUP.TXT"), Buffer.from(kept));
+    assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort()), ["LETTRE.TXT"]);
     await typeScript(page, LOAD);
     const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, folder);
     const difference = await screenDifference(page, shot);
@@ -176,6 +175,16 @@ test("a text not saved when the page goes away is kept on drive A", async () => 
     await idle(page);
     assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);
     assert.deepEqual(page.errors, []);
+
+    // A kept text loaded back and not changed: its file holds it, so the
+    // next reload keeps nothing new.
+    await page.close();
+    page = await openPage(context, `${server.url}?program=editeur`);
+    await typeScript(page, "{F6}{Down}{Down}{Enter}{Enter}");
+    await page.reload();
+    await idle(page);
+    assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);
+    assert.deepEqual(page.errors, []);
   } finally {
     await context.close();
   }
@@ -192,6 +201,9 @@ test("uploads take the host mapping's names; the drive comes back as a zip", asy
     await input.uploadFile(path.join(folder, "note.txt"), path.join(folder, "beaucoup trop long.txt"));
     await page.waitForFunction(() => document.getElementById("status").textContent.includes("refusés"));
     assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["NOTE.TXT"]);
+    // A text with line feeds is put in the programs' format, and the page says so.
+    assert.match(await page.evaluate(() => document.getElementById("status").textContent),
+                 /convertis au format des programmes : NOTE\.TXT \(UTF-8\)/);
 
     const zip = Buffer.from(await page.evaluate(() => Array.from(window.almadrin.driveZip())));
     const zipPath = path.join(folder, "a.zip");
@@ -200,14 +212,14 @@ test("uploads take the host mapping's names; the drive comes back as a zip", asy
 z = zipfile.ZipFile(sys.argv[1])
 assert z.testzip() is None
 print(z.namelist(), z.read("NOTE.TXT"))`, zipPath]).toString();
-    assert.equal(listing.trim(), "['NOTE.TXT'] b'Bonjour\\r\\n'");
+    assert.equal(listing.trim(), "['NOTE.TXT'] b'Bonjour'");
 
     // Still there for the program after a reload.
     await page.goto(`${server.url}?program=editeur`);
     await idle(page);
     await typeScript(page, LOAD);
     const reference = emptyFolder();
-    fs.copyFileSync(path.join(folder, "note.txt"), path.join(reference, "NOTE.TXT"));
+    fs.writeFileSync(path.join(reference, "NOTE.TXT"), "Bonjour");
     const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, reference);
     assert.equal((await screenDifference(page, shot)).differing, 0);
   } finally {

@@ -4,13 +4,12 @@
 
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
-#include "frontends/host/host_files.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
 ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
-  while (next_ < script_.items.size()) {
-    const ScriptItem& item = script_.items[next_++];
+  ScriptItem item;
+  while (!ended_ && script_.next(item)) {
     if (!item.isDirective) {
       ++keysRead_;
       key = item.key;
@@ -18,17 +17,23 @@ ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
     }
     const Directive& directive = item.directive;
     if (!machine_) continue;
-    if (directive.kind == Directive::Kind::screenText && !writeScreenText(*machine_, glyphs_, directive.path))
-      std::cerr << "cannot write " << directive.path << "\n";
     std::string error;
-    if (directive.kind == Directive::Kind::image && !writePng(machine_->display, directive.path, error))
+    if (directive.kind == Directive::Kind::screenText && !writeScreenText(*machine_, glyphs_, directive.path))
+      error = "cannot write " + directive.path;
+    if (directive.kind == Directive::Kind::image) writePng(machine_->display, directive.path, error);
+    if (!error.empty()) {
       std::cerr << error << "\n";
+      if (outputFailed_) *outputFailed_ = true;
+    }
     if (directive.kind == Directive::Kind::drop) {
       if (!onDrop) continue;
       onDrop(machine_->dos.driveFolder('A').value_or(".") / directive.path);
       return Step::drop;
     }
   }
+  // A script changed since it was read through at the start.
+  if (!ended_ && !script_.error().empty()) std::cerr << "the key script stops here: " << script_.error() << "\n";
+  ended_ = true;
   return Step::end;
 }
 
@@ -56,22 +61,10 @@ std::optional<Keystroke> ScriptKeyboard::readKeystrokeOrDrop(const DroppedFile& 
 }
 
 bool loadKeyScript(const HostOptions& options, KeyScript& script, std::string& error) {
-  std::string text;
-  if (!options.keysPath.empty()) {
-    std::string why;
-    auto bytes = readHostFile(options.keysPath, kLongestHostFile, &why);
-    if (!bytes) {
-      error = "cannot read the key script: " + why;
-      return false;
-    }
-    text.assign(bytes->begin(), bytes->end());
-  }
-  script = parseKeyScript(text);
-  if (!script.error.empty()) {
-    error = options.keysPath + ": " + script.error;
-    return false;
-  }
-  return true;
+  if (options.keysPath.empty()) return true;
+  std::optional<KeyScript> opened = KeyScript::open(options.keysPath, error);
+  if (opened) script = std::move(*opened);
+  return opened.has_value();
 }
 
 namespace {
@@ -88,7 +81,7 @@ class Headless : public FrontEnd {
   explicit Headless(KeyScript script, const uint8_t* glyphs) : keyboard_(std::move(script), glyphs) {}
   Keyboard& keyboard() override { return keyboard_; }
   void attach(Machine& m, const ProgramView& view) override {
-    keyboard_.attach(m, view.glyphs);
+    keyboard_.attach(m, view);
     keyboard_.onDrop = [&m, name = view.name](const std::filesystem::path& file) {
       dropHostFile(m, file, [&](const std::string& line) { std::cerr << name << ": " << line << "\n"; });
     };

@@ -14,10 +14,12 @@ class ScriptKeyboard : public Keyboard {
  public:
   ScriptKeyboard(KeyScript script, const uint8_t* glyphs) : script_(std::move(script)), glyphs_(glyphs) {}
   void attach(Machine& m) { machine_ = &m; }
-  // Captures read the screen against the glyph table the machine uses.
-  void attach(Machine& m, const uint8_t* glyphs) {
+  // Captures read the screen against the glyph table the machine uses; one
+  // that cannot be written is said and sets the view's outputFailed.
+  void attach(Machine& m, const ProgramView& view) {
     machine_ = &m;
-    glyphs_ = glyphs;
+    glyphs_ = view.glyphs;
+    outputFailed_ = view.outputFailed;
   }
   Keystroke readKeystroke() override;
   // At the editing screen a dropped file is taken before the keys after it.
@@ -37,12 +39,12 @@ class ScriptKeyboard : public Keyboard {
   std::function<void(const std::filesystem::path&)> onDrop;
 
  private:
-
   KeyScript script_;
   const uint8_t* glyphs_;
   Machine* machine_ = nullptr;
-  size_t next_ = 0;
+  bool* outputFailed_ = nullptr;
   size_t keysRead_ = 0;
+  bool ended_ = false;
 };
 
 // The key script named by the options (an empty one when none is named).

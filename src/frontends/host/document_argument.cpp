@@ -65,6 +65,16 @@ bool refusedLink(const fs::path& file, const fs::path& folder, bool followLinks,
 
 }  // namespace
 
+std::optional<char> driveForFolder(HostOptions& options, const fs::path& folder) {
+  auto folderOf = [&](char letter) -> std::optional<fs::path> {
+    for (const auto& [given, path] : options.drives)
+      if (given == letter) return path;
+    if (letter == 'A') return fs::path(".");
+    return std::nullopt;
+  };
+  return driveOf(folder, folderOf, [&](char l, const fs::path& f) { options.drives.emplace_back(l, f); });
+}
+
 std::optional<std::string> documentDosName(HostOptions& options, std::string& error) {
   fs::path file(options.documentPath);
   std::string shown = "'" + options.documentPath + "'";
@@ -80,13 +90,7 @@ std::optional<std::string> documentDosName(HostOptions& options, std::string& er
     error = shown + " is no text file name: a new file is named NAME or NAME.TXT, with 1 to 8 letters, digits or signs";
     return std::nullopt;
   }
-  auto folderOf = [&](char letter) -> std::optional<fs::path> {
-    for (const auto& [given, path] : options.drives)
-      if (given == letter) return path;
-    if (letter == 'A') return fs::path(".");
-    return std::nullopt;
-  };
-  auto letter = driveOf(folder, folderOf, [&](char l, const fs::path& f) { options.drives.emplace_back(l, f); });
+  auto letter = driveForFolder(options, folder);
   if (!letter) {
     error = shown + ": its folder is none of the drives A to F, and none is free";
     return std::nullopt;

@@ -21,6 +21,9 @@ struct ProgramView {
   // blocks waiting for keys sets their wake-up and checks them in its waits.
   StopSignals* stops;
   const uint8_t* icons = nullptr;  // the icon area: 15 images of 128 bytes
+  // Set when an output asked for on the way (a key script's capture) could
+  // not be written: the run then ends with status 1.
+  bool* outputFailed = nullptr;
 };
 
 class FrontEnd {

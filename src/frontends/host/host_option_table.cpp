@@ -58,12 +58,21 @@ const std::array kOptions{
                [](O& o, S v, std::string&) { return o.printer = v, true; }},
     HostOption{"--paper", "letter|a4", "the paper of PDF pages (US Letter fanfold by default)",
                "The paper of PDF pages: US Letter fanfold (the default, as the\n"
-               "programs' page lengths assume) or A4.",
+               "programs' page lengths assume) or A4. The printing service is told it\n"
+               "with each PDF job (*lp -o media=Letter* or *A4*), so that a queue of the\n"
+               "other paper prints the page whole.",
                [](O& o, S v, std::string& e) {
                  if (!printer_render::paperNamed(v)) return bad(e, "--paper wants letter or a4, not '" + v + "'");
                  o.paper = v;
                  return true;
                }},
+    HostOption{"--print", nullptr, "print each FILE as \"Imprimer (normal)\" does, and exit",
+               "Editors: print each _FILE_ as \"Imprimer (normal)\" prints it, one job a\n"
+               "document, with the settings in force (*REGLAGE.VAR* of drive A or of\n"
+               "the data folders: page width and length, copies, spacing, margin, line\n"
+               "feed), to *--printer* (by default as the window would), and exit. No\n"
+               "screen is shown. The exit status is 0 when every job arrived, else 1.",
+               [](O& o, S, std::string&) { return o.print = true, true; }},
     HostOption{"--glyphs", "FILE", "offer a resident 2048-byte glyph table",
                "Offer a resident 2048-byte glyph table. By default *GLYPHES.TAB*\n"
                "(saved by *glyphor*(1)) of drive A's folder or of the data folders.",
@@ -106,7 +115,8 @@ const std::array kOptions{
                [](O& o, S, std::string&) { return o.fullscreen = true, true; }},
     HostOption{"--bar", "labels|icons", "terminal: the icon bar as labelled keys, or as icons",
                "Terminal: the icon bar as one row of labelled keys (the default below 25\n"
-               "rows) or as the icons.",
+               "rows, and in a terminal whose character set has no braille dots) or as\n"
+               "the icons.",
                [](O& o, S v, std::string& e) {
                  if (!oneOf({"labels", "icons"}, v)) return bad(e, "--bar wants labels or icons, not '" + v + "'");
                  o.bar = v;

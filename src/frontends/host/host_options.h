@@ -27,6 +27,9 @@ struct HostOptions {
   bool help = false;
   bool version = false;
   std::string documentPath;  // FILE: the document the editors start with
+  // --print FILE...: the documents to print, one job each, with no screen.
+  bool print = false;
+  std::vector<std::string> printPaths;
 };
 
 // Parses argv; on a bad option returns nothing and sets error.

@@ -1,10 +1,15 @@
 #include "frontends/host/key_script.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "convert/cp437.h"
 #include "convert/text_conversion.h"
+#include "frontends/host/host_files.h"
 #include "frontends/host/printable_text.h"
 
 namespace {
@@ -53,52 +58,128 @@ bool keystrokeForName(const std::string& name, Keystroke& out) {
   return true;
 }
 
-KeyScript parseKeyScript(const std::string& text) {
-  KeyScript script;
-  bool valid = true;
-  std::vector<char32_t> chars = decodeUtf8(text, &valid);
-  if (!valid) {
-    script.error = "the key script is not valid UTF-8";
-    return script;
-  }
-  for (size_t i = 0; i < chars.size(); ++i) {
-    char32_t u = chars[i];
-    if (u == '\n' || u == '\r') continue;
-    if (u == '{' && i + 1 < chars.size() && chars[i + 1] == '{') {
-      script.items.push_back({Keystroke{'{', 26}});
-      ++i;
-      continue;
+namespace {
+// Longer than any path a capture names.
+constexpr size_t kLongestName = 4096;
+constexpr size_t kBlock = 65536;
+}  // namespace
+
+KeyScript::KeyScript(std::string text) : KeyScript(std::make_unique<std::istringstream>(std::move(text))) {}
+
+std::optional<KeyScript> KeyScript::open(const std::filesystem::path& path, std::string& error) {
+  std::error_code ec;
+  bool regular = std::filesystem::is_regular_file(path, ec);
+  std::string text;
+  auto source = [&]() -> std::unique_ptr<std::istream> {
+    if (!regular) return std::make_unique<std::istringstream>(text);
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*in) error = "cannot read the key script: cannot read " + path.string() + ": " + std::strerror(errno);
+    return in;
+  };
+  if (!regular) {
+    std::string why;
+    auto bytes = readHostFile(path, kLongestHostFile, &why);
+    if (!bytes) {
+      error = "cannot read the key script: " + why;
+      return std::nullopt;
     }
-    if (u == '{') {
-      size_t close = i + 1;
-      std::string name;
-      while (close < chars.size() && chars[close] != '}') name += utf8(chars[close++]);
-      if (close == chars.size()) {
-        script.error = "unclosed brace in the key script";
-        return script;
+    text.assign(bytes->begin(), bytes->end());
+  }
+  {
+    KeyScript check(source());
+    if (!error.empty()) return std::nullopt;
+    for (ScriptItem item; check.next(item);) {
+    }
+    if (!check.error().empty()) {
+      error = path.string() + ": " + check.error();
+      return std::nullopt;
+    }
+  }
+  KeyScript script(regular ? source() : std::make_unique<std::istringstream>(std::move(text)));
+  if (!error.empty()) return std::nullopt;
+  return script;
+}
+
+void KeyScript::fill() {
+  if (!in_ || buffer_.size() - at_ >= 4 || !*in_) return;
+  buffer_.erase(0, at_);
+  at_ = 0;
+  size_t had = buffer_.size();
+  buffer_.resize(had + kBlock);
+  in_->read(buffer_.data() + had, std::streamsize(kBlock));
+  buffer_.resize(had + size_t(in_->gcount()));
+}
+
+std::optional<char32_t> KeyScript::nextCharacter() {
+  fill();
+  if (at_ == buffer_.size()) return std::nullopt;
+  std::optional<char32_t> u = nextUtf8(buffer_, at_);
+  if (!u) error_ = "the key script is not valid UTF-8";
+  return u;
+}
+
+bool KeyScript::next(ScriptItem& item) {
+  if (!pending_.empty()) {
+    item = {pending_.front()};
+    pending_.pop_front();
+    return true;
+  }
+  while (error_.empty()) {
+    std::optional<char32_t> u = nextCharacter();
+    if (!u) return false;
+    if (*u == '\n' || *u == '\r') continue;
+    if (*u == '{') {
+      fill();
+      if (at_ < buffer_.size() && buffer_[at_] == '{') {
+        ++at_;
+        item = {Keystroke{'{', 26}};
+        return true;
       }
-      i = close;
+      std::string name;
+      std::optional<char32_t> c;
+      while ((c = nextCharacter()) && *c != '}' && name.size() <= kLongestName) name += utf8(*c);
+      if (!error_.empty()) return false;
+      if (!c) {
+        error_ = "unclosed brace in the key script";
+        return false;
+      }
+      if (name.size() > kLongestName) {
+        error_ = "a name in braces longer than " + std::to_string(kLongestName) + " bytes in the key script";
+        return false;
+      }
       Keystroke k;
       if (name.rfind("screen:", 0) == 0 && name.size() > 7) {
-        script.items.push_back({{}, true, {Directive::Kind::screenText, name.substr(7)}});
+        item = {{}, true, {Directive::Kind::screenText, name.substr(7)}};
       } else if (name.rfind("shot:", 0) == 0 && name.size() > 5) {
-        script.items.push_back({{}, true, {Directive::Kind::image, name.substr(5)}});
+        item = {{}, true, {Directive::Kind::image, name.substr(5)}};
       } else if (name.rfind("drop:", 0) == 0 && name.size() > 5) {
-        script.items.push_back({{}, true, {Directive::Kind::drop, name.substr(5)}});
+        item = {{}, true, {Directive::Kind::drop, name.substr(5)}};
       } else if (keystrokeForName(name, k)) {
-        script.items.push_back({k});
+        item = {k};
       } else {
-        script.error = "unknown key name {" + printableText(name) + "} in the key script";
-        return script;
+        error_ = "unknown key name {" + printableText(name) + "} in the key script";
+        return false;
       }
-      continue;
+      return true;
     }
-    DosChar typed = dosCharFor(u);
+    DosChar typed = dosCharFor(*u);
     if (typed.kind == DosChar::unknown) {
-      script.error = "the character " + utf8(u) + " has no code page 437 byte";
-      return script;
+      error_ = "the character " + utf8(*u) + " has no code page 437 byte";
+      return false;
     }
-    for (char b : typed.bytes) script.items.push_back({Keystroke{uint8_t(b), 0}});
+    if (typed.bytes.empty()) continue;
+    for (char b : typed.bytes.substr(1)) pending_.push_back({uint8_t(b), 0});
+    item = {Keystroke{uint8_t(typed.bytes[0]), 0}};
+    return true;
   }
-  return script;
+  return false;
+}
+
+ParsedKeyScript parseKeyScript(const std::string& text) {
+  ParsedKeyScript parsed;
+  KeyScript script(text);
+  for (ScriptItem item; script.next(item);) parsed.items.push_back(item);
+  parsed.error = script.error();
+  if (!parsed.error.empty()) parsed.items.clear();
+  return parsed;
 }

@@ -1,10 +1,16 @@
 // Key scripts: UTF-8 text whose characters are typed as themselves (in
-// code page 437, transliterated where it lacks them: œ types oe) and whose names in braces are keys ({Enter}, {F1}, {^S},
-// {Alt-200}, {scan:59}) or directives ({screen:NAME.txt}, {shot:NAME.png}
-// capture the screen; {drop:PATH} drops that host file on the window).
-// "{{" is a literal brace; line ends are ignored, so scripts can be wrapped.
+// code page 437, transliterated where it lacks them: œ types oe) and whose
+// names in braces are keys ({Enter}, {F1}, {^S}, {Alt-200}, {scan:59}) or
+// directives ({screen:NAME.txt}, {shot:NAME.png} capture the screen;
+// {drop:PATH} drops that host file on the window). "{{" is a literal
+// brace; line ends are ignored, so scripts can be wrapped.
 #pragma once
 
+#include <deque>
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +28,41 @@ struct ScriptItem {
   Directive directive{Directive::Kind::screenText, {}};
 };
 
-struct KeyScript {
+// A key script read as it is typed, an item at a time, so that a script of
+// any size takes the same memory.
+class KeyScript {
+ public:
+  KeyScript() = default;  // empty
+  explicit KeyScript(std::string text);
+  // The script of a file, read through once first so that a bad one is
+  // refused before the run (a pipe or a device is read into memory, at
+  // most kLongestHostFile bytes, as it cannot be read twice).
+  static std::optional<KeyScript> open(const std::filesystem::path& path, std::string& error);
+
+  // The next item: false at the end, and at an error, which error() then
+  // says.
+  bool next(ScriptItem& item);
+  const std::string& error() const { return error_; }
+
+ private:
+  explicit KeyScript(std::unique_ptr<std::istream> in) : in_(std::move(in)) {}
+  // The next character; nothing at the end or at bytes that are no UTF-8.
+  std::optional<char32_t> nextCharacter();
+  // Keeps at least a whole character in the buffer while the stream has one.
+  void fill();
+
+  std::unique_ptr<std::istream> in_;
+  std::string buffer_;
+  size_t at_ = 0;
+  std::deque<Keystroke> pending_;  // the rest of a transliteration
+  std::string error_;
+};
+
+// A whole script in memory, for the tests and the fuzzers.
+struct ParsedKeyScript {
   std::vector<ScriptItem> items;
   std::string error;  // empty when the script is valid
 };
-
-KeyScript parseKeyScript(const std::string& text);
+ParsedKeyScript parseKeyScript(const std::string& text);
 // The keystroke of a key name (without braces), when it is one.
 bool keystrokeForName(const std::string& name, Keystroke& out);

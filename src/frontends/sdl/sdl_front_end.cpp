@@ -162,7 +162,7 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
     e.type = wakeEvent_;
     if (e.type) SDL_PushEvent(&e);
   });
-  script_.attach(machine, view.glyphs);
+  script_.attach(machine, view);
   // A script's drop comes as the desktop's would, through the event queue.
   script_.onDrop = [](const std::filesystem::path& file) {
     SDL_Event e{};

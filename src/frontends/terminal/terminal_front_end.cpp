@@ -2,14 +2,12 @@
 
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -21,6 +19,7 @@
 #include "frontends/host/stop_signals.h"
 #include "frontends/terminal/bracketed_paste.h"
 #include "frontends/terminal/crash_restore.h"
+#include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_output.h"
 #include "frontends/terminal/terminal_screen.h"
@@ -68,6 +67,7 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   int wakePipe_[2] = {-1, -1};
   StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
+  std::optional<TerminalCharset> charset_;
   std::optional<TerminalScreen> screen_;
   Machine* machine_ = nullptr;
   bool resized_ = false;
@@ -88,10 +88,10 @@ bool TerminalFrontEnd::open(std::string& error) {
     error = "the terminal front-end needs a terminal on standard input and output";
     return false;
   }
-  // Characters are UTF-8 whatever the locale says: cp437 has no other
-  // faithful rendering, and terminals today read UTF-8.
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  charset_.emplace(useTerminalLocale());
+  // Without braille dots the icons have no pictures: their keys' labels
+  // stand for them.
+  if (bar_ == TerminalScreen::Bar::automatic && !charset_->showsBraille()) bar_ = TerminalScreen::Bar::labels;
   if (pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
     error = std::string("cannot make a pipe: ") + std::strerror(errno);
     return false;
@@ -153,8 +153,8 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   stops_ = view.stops;
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
-  screen_.emplace(view.glyphs, view.icons, bar_);
-  script_.attach(machine, view.glyphs);
+  screen_.emplace(view.glyphs, view.icons, bar_, *charset_);
+  script_.attach(machine, view);
   script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
     dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
   };

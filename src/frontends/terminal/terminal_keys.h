@@ -1,7 +1,8 @@
 // What a key read from the terminal gives on the PC: the BIOS keystroke
 // (character byte and scan code). Characters come decoded from the
-// terminal's UTF-8; function and editing keys by their curses names
-// ("KEY_UP", "KEY_F(5)", and the extended "kLFT5" for Ctrl+Left).
+// terminal's encoding (the locale's) by curses; function and editing keys
+// by their curses names ("KEY_UP", "KEY_F(5)", and the extended "kLFT5" for
+// Ctrl+Left).
 #pragma once
 
 #include <optional>

@@ -29,6 +29,10 @@ std::string filled(const std::string& format, int a, int b = 0) {
   return s ? s : "";
 }
 
+bool samePen(const TerminalCell& a, const TerminalCell& b) {
+  return a.foreground == b.foreground && a.background == b.background && a.bold == b.bold && a.reverse == b.reverse;
+}
+
 }  // namespace
 
 TerminalOutput::TerminalOutput()
@@ -67,10 +71,21 @@ void TerminalOutput::clearRow(int row, int column) {
 
 void TerminalOutput::moveTo(std::string& out, int row, int column) {
   if (row == cursorRow_ && column == cursorColumn_) return;
-  if (row == cursorRow_ && cursorColumn_ >= 0 && column > cursorColumn_ && !cuf_.empty())
-    out += filled(cuf_, column - cursorColumn_);
-  else
+  if (row == cursorRow_ && cursorColumn_ >= 0 && column > cursorColumn_) {
+    // Forward on the row: the cells passed over written again, when they
+    // take no attribute change and fewer bytes than the move.
+    std::string move = cuf_.empty() ? filled(cup_, row, column) : filled(cuf_, column - cursorColumn_);
+    std::string again;
+    bool samePens = penKnown_;
+    for (int c = cursorColumn_; c < column && samePens && again.size() <= move.size(); ++c) {
+      const TerminalCell& passed = shown_[size_t(row) * size_t(columns_) + size_t(c)];
+      samePens = samePen(passed, pen_);
+      again += passed.text;
+    }
+    out += samePens && again.size() <= move.size() ? again : move;
+  } else {
     out += filled(cup_, row, column);
+  }
   cursorRow_ = row;
   cursorColumn_ = column;
 }
@@ -140,7 +155,7 @@ void TerminalOutput::flush(int fd) { send(fd, frame()); }
 
 void TerminalOutput::release(int fd) {
   std::string out;
-  if (!penKnown_ || pen_.foreground >= 0 || pen_.background >= 0 || pen_.bold || pen_.reverse) {
+  if (!penKnown_ || !samePen(pen_, TerminalCell{})) {
     out = sgr0_ + op_;
     pen_ = TerminalCell{};
   }

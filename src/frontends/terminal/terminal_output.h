@@ -1,5 +1,6 @@
 // What the terminal shows, cell by cell, and the bytes that make it show
-// the next frame: only the cells that differ, reached by cursor moves, the
+// the next frame: only the cells that differ, reached by cursor moves (or
+// by writing the few cells passed over again, where that is shorter), the
 // attributes changed only where they change, all in one write. Its strings
 // are the terminal's own, from the terminfo entry curses has set up.
 #pragma once

@@ -3,10 +3,8 @@
 #include <curses.h>
 #include <unistd.h>
 
-#include "convert/cp437.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/terminal/cell_art.h"
-#include "frontends/terminal/terminal_text.h"
 
 namespace {
 
@@ -32,19 +30,10 @@ uint8_t cellForeground(const Display& display, int column, int row) {
   return best;
 }
 
-// A line of text in the terminal's own colours from `column` on.
-void putText(TerminalOutput& output, int row, int column, const std::string& utf8Text) {
-  TerminalCell cell;
-  for (char32_t c : decodeUtf8(utf8Text)) {
-    cell.text = terminalText(c);
-    output.put(row, column++, cell);
-  }
-}
-
 }  // namespace
 
-TerminalScreen::TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar)
-    : reader_(glyphs), icons_(icons), bar_(bar) {}
+TerminalScreen::TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar, const TerminalCharset& charset)
+    : reader_(glyphs), icons_(icons), bar_(bar), charset_(charset) {}
 
 TerminalCell TerminalScreen::colours(uint8_t fg, uint8_t bg) {
   TerminalCell cell;
@@ -63,7 +52,7 @@ void TerminalScreen::drawCell(const Display& display, int column, int row, int l
   CellArt art = cellArt(reader_.read(display, column, row));
   uint8_t fg = pixelCgaIndex(display, display.mode() == 4 ? cellForeground(display, column, row) : 1);
   TerminalCell cell = colours(fg, pixelCgaIndex(display, 0));
-  cell.text = terminalText(art.character);
+  cell.text = charset_.text(art.character);
   cell.reverse = art.reverse;
   output_.put(top + row, left + column, cell);
 }
@@ -74,10 +63,18 @@ void TerminalScreen::drawLabels(const Display& display, const IconBarReading& ba
   TerminalCell cell = colours(pixelCgaIndex(display, 1), pixelCgaIndex(display, 0));
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = 0; j < labels[i].text.size(); ++j) {
-      cell.text = terminalText(labels[i].text[j]);
+      cell.text = charset_.text(labels[i].text[j]);
       cell.reverse = labels[i].highlighted;
       output_.put(row, starts[i] + int(j), cell);
     }
+}
+
+void TerminalScreen::drawText(int row, int column, const std::string& utf8Text) {
+  TerminalCell cell;
+  for (wchar_t c : charset_.line(utf8Text)) {
+    cell.text = charset_.text(char32_t(c));
+    output_.put(row, column++, cell);
+  }
 }
 
 void TerminalScreen::drawTooSmall(int columns, int rows) {
@@ -85,7 +82,7 @@ void TerminalScreen::drawTooSmall(int columns, int rows) {
                          "this terminal has " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
                          "Make it larger to go on."};
   int top = LINES / 2 - 1;
-  for (int i = 0; i < 3; ++i) putText(output_, top + i, 0, lines[i]);
+  for (int i = 0; i < 3; ++i) drawText(top + i, 0, lines[i]);
 }
 
 void TerminalScreen::drawScreen(const Display& display, int columns, bool labels) {
@@ -117,7 +114,7 @@ void TerminalScreen::drawNotice() {
   constexpr int kRowsWithAFreeOne = Display::kCellRows + 2;  // the screen, its key bar, the notice
   if (LINES < kRowsWithAFreeOne || (!whole_ && notice_ == shownNotice_)) return;
   output_.clearRow(LINES - 1, 0);
-  putText(output_, LINES - 1, 0, notice_);
+  drawText(LINES - 1, 0, notice_);
   shownNotice_ = notice_;
 }
 

@@ -13,13 +13,15 @@
 
 #include "frontends/host/cell_reading.h"
 #include "frontends/terminal/label_row.h"
+#include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_output.h"
 
 class TerminalScreen {
  public:
   enum class Bar { automatic, labels, icons };
-  // icons: the program's icon area, which the labels are read against.
-  TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar);
+  // icons: the program's icon area, which the labels are read against;
+  // charset: the terminal's, which every character drawn goes through.
+  TerminalScreen(const uint8_t* glyphs, const uint8_t* icons, Bar bar, const TerminalCharset& charset);
   // Shows what changed on the display and the notice, in one write; all
   // of it on a cleared terminal when `force` is set (after a resize).
   void draw(const Display& display, bool force);
@@ -33,6 +35,8 @@ class TerminalScreen {
 
  private:
   void drawScreen(const Display& display, int columns, bool labels);
+  // A line of text in the terminal's own colours from `column` on.
+  void drawText(int row, int column, const std::string& utf8Text);
   void drawTooSmall(int columns, int rows);
   void drawNotice();
   void drawLabels(const Display& display, const IconBarReading& bar, int row);
@@ -45,6 +49,7 @@ class TerminalScreen {
   CellReader reader_;
   const uint8_t* icons_;
   Bar bar_;
+  const TerminalCharset& charset_;
   TerminalOutput output_;
   bool whole_ = true;  // the next draw draws everything
   bool tooSmall_ = false;

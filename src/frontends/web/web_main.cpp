@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "convert/text_import.h"
 #include "frontends/host/document_title.h"
 #include "frontends/host/recovery.h"
 #include "frontends/host/run_host.h"
@@ -97,13 +98,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_drive_name(const char* hostName, c
 }
 
 // The running program's main text, as a closed window would keep it: its
-// bytes, their count in *size; nullptr when no program runs or its text is
-// empty. Valid until the next call.
+// bytes, their count in *size; nullptr when no program runs or nothing would
+// be lost (the text is empty, or a file holds it as it was loaded or saved).
+// Valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_main_text(int* size) {
   static std::string text;
   *size = 0;
   if (!runningMachine) return nullptr;
-  auto kept = mainText(*runningMachine, *runningEdition);
+  auto kept = textToKeep(*runningMachine, *runningEdition);
   if (!kept) return nullptr;
   text = std::move(*kept);
   *size = int(text.size());
@@ -116,9 +118,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_main_text(int* size) {
 extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_keep_text(const char* bytes, int size, char* out) {
   out[0] = 0;
   DriveA drive;
-  std::string error;
-  auto path = writeRecoveryFile(drive.dos, std::string(bytes, size_t(size)), error);
-  if (!path) return;
-  std::string name = path->filename().string();
+  KeptTextFile kept = writeRecoveryFile(drive.dos, std::string(bytes, size_t(size)), {});
+  if (kept.place != 0) return;
+  std::string name = std::filesystem::path(kept.path).filename().string();
   std::memcpy(out, name.c_str(), name.size() + 1);
+}
+
+// An uploaded text in the programs' format (see convert/text_import.h):
+// its bytes, their count in *size, valid until the next call. The encoding
+// it was read as is written to encoding (24 bytes), followed by "?" when it
+// is a guess; empty when the text was kept as it was.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_import_text(const char* bytes, int size, int* outSize,
+                                                                   char* encoding) {
+  static std::string text;
+  ImportedText imported = importText(std::string_view(bytes, size_t(size)));
+  text = std::move(imported.bytes);
+  *outSize = int(text.size());
+  std::string said = imported.encoding.substr(0, 22) + (imported.guessed ? "?" : "");
+  std::memcpy(encoding, said.c_str(), said.size() + 1);
+  return text.data();
 }
