@@ -26,6 +26,21 @@
 
 namespace {
 
+// The window events after which the window still shows its picture: focus
+// given or taken, the pointer coming or going, a move.
+bool keepsPicture(uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_MOVED:
+      return true;
+    default:
+      return false;
+  }
+}
 
 class SdlFrontEnd : public FrontEnd, public Keyboard {
  public:
@@ -236,7 +251,7 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
       throw HostExit{ExitReason::windowClosed, 0};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostExit{ExitReason::windowClosed, 0};
-      stale_ = true;
+      if (!keepsPicture(event.window.event)) stale_ = true;
       return;
     case SDL_SYSWMEVENT:
       takeX11Event(event);
