@@ -8,6 +8,7 @@
 #include "text/edit_screen.h"
 #include "text/text_buffer.h"
 #include "text/text_display.h"
+#include "ui/key_wait.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
@@ -105,6 +106,7 @@ void dispatchKeys(Context& c) {
   while (!c.s.flag(Field::restartRequested)) {
     updateStatusLine(c);
     placeScreenCursor(c);
+    awaitKey(c, KeyWait::editing);
     std::optional<uint16_t> read = takesDroppedFile(c) ? readKeyOrDrop(c) : readKey(c);
     if (!read) {
       // As the files menu runs "Ramener un fichier": icon lit, text redrawn.

@@ -10,6 +10,7 @@
 #include "text/text_display.h"
 #include "ui/frames.h"
 #include "ui/input_fields.h"
+#include "ui/key_wait.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
@@ -29,6 +30,7 @@ Answer askReplace(Context& c) {
   showMessage(c, Field::askReplace);
   placeScreenCursor(c);
   for (;;) {
+    awaitKey(c, KeyWait::question, 0);
     uint16_t k = readKey(c);
     if (k == 'O' || k == 'o' || k == 'N' || k == 'n' || k == key::enter) {
       bool yes = k == 'O' || k == 'o';

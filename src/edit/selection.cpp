@@ -8,6 +8,7 @@
 #include "screen/key_table.h"
 #include "text/cursor.h"
 #include "text/text_display.h"
+#include "ui/key_wait.h"
 #include "ui/menu_runner.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
@@ -106,6 +107,7 @@ void selectionMode(Context& c) {
     drawLine(c, c.s.word(Field::currentLine), c.s.word(Field::cursorRow));
     updateStatusLine(c);
     placeScreenCursor(c);
+    awaitKey(c, KeyWait::selecting);
     uint16_t k = readKey(c);
     switch (k) {
       case key::right:

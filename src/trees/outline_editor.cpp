@@ -8,6 +8,7 @@
 #include "trees/level_editing.h"
 #include "trees/outline_files.h"
 #include "trees/tree_texts.h"
+#include "ui/key_wait.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
@@ -69,6 +70,7 @@ uint16_t Level::nextKey() {
     c_.s.setWord(Field::climbRequested, 0);
     return kF6;
   }
+  awaitKey(c_, KeyWait::titles);
   return readKey(c_);
 }
 

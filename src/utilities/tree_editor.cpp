@@ -11,6 +11,7 @@
 #include "trees/level_search.h"
 #include "trees/tree_texts.h"
 #include "ui/frames.h"
+#include "ui/key_wait.h"
 #include "ui/message_line.h"
 #include "utilities/dictionary_groups.h"
 #include "utilities/dictionary_print.h"
@@ -120,9 +121,12 @@ void Level::drawCounters() {
 uint16_t Level::nextKey() {
   uint16_t held = c_.s.word(Field::climbRequested);
   fromQuit_ = held != 0;
-  if (!fromQuit_) return readKey(c_);
-  c_.s.setWord(Field::climbRequested, 0);
-  return held;
+  if (fromQuit_) {
+    c_.s.setWord(Field::climbRequested, 0);
+    return held;
+  }
+  awaitKey(c_, KeyWait::titles);
+  return readKey(c_);
 }
 
 void Level::backspace() {

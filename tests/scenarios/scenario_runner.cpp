@@ -46,7 +46,7 @@ const Program& programFor(const std::string& name) {
   static const Program editeur{edition102(), [](Context& c) { startEditor(c); }};
   static const Program editeur101{edition101(), [](Context& c) { startEditor(c); }};
   static const Program utilitaires{editionUtilities(), [](Context& c) { startUtilities(c); }};
-  static const Program reglo{editionReglo(), [](Context& c) { startReglo(c); }};
+  static const Program reglo{editionReglo(), [](Context& c) { startReglo(c, nullptr); }};
   static const Program glyphor{editionGlyphor(), [](Context& c) { startGlyphor(c); }};
   if (name == "reglo") return reglo;
   if (name == "glyphor") return glyphor;

@@ -132,6 +132,8 @@ void prepareDos(Dos& dos, const HostOptions& options, const std::vector<std::fil
                 const std::string& document) {
   for (const auto& [letter, folder] : options.drives) dos.mapDrive(letter, folder);
   dos.setFollowLinks(options.followLinks);
+  dos.programFolder = executableDirectory();
+  dos.programsFromDriveA = options.toolsFromDrive;
   dos.setDataDirectories(dataFolders);
   dos.commandTail = document;
 }
@@ -269,7 +271,8 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
       kStopGrace);
   bool outputFailed = false;
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed,
+                            &program.edition});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {

@@ -11,6 +11,8 @@
 
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/dropped_files.h"
+#include "frontends/host/input_queue.h"
+#include "frontends/host/pointer_keys.h"
 #include "frontends/host/printable_text.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/host_waits.h"
@@ -18,6 +20,7 @@
 #include "frontends/sdl/beep_tone.h"
 #include "frontends/sdl/full_screen.h"
 #include "frontends/sdl/key_events.h"
+#include "frontends/sdl/pointer_cells.h"
 #include "frontends/sdl/screen_fit.h"
 #include "frontends/sdl/window_clipboard.h"
 #include "frontends/sdl/window_icon.h"
@@ -64,6 +67,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   void pause(std::chrono::milliseconds duration);
   void stopIfGone() const;
   void handle(const SDL_Event& event);
+  // A press, drag or wheel at a point of the window, for the pointer.
+  void point(PointerEvent::Kind kind, int x, int y, int notches = 0);
   void present();
   void showTitle();
 
@@ -79,7 +84,9 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   SDL_Window* window_ = nullptr;
   std::optional<BeepTone> beep_;
   KeyEvents keyEvents_;
-  std::deque<Keystroke> keys_;  // typed ahead, as in the BIOS buffer
+  InputQueue input_;  // typed ahead, as in the BIOS buffer, and the pointer's events
+  Pointer pointer_;
+  std::optional<CellPoint> pressedCell_;  // where the button went down or was dragged to last
   bool waitsForDrop_ = false;   // the program waits where a dropped file is taken
   Machine* machine_ = nullptr;
   ProgramView view_;
@@ -94,7 +101,8 @@ SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
     : exactAspect_(options.exactAspect),
       scale_(options.scale),
       fullscreen_(options.fullscreen),
-      script_(std::move(script), nullptr) {}
+      script_(std::move(script), nullptr),
+      pointer_(options.pointer) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
   if (stops_) stops_->setWake(nullptr);
@@ -139,8 +147,10 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   quietEvent_ = events + 1;
   wakeEvent_ = events;
   beep_.emplace(quietEvent_);
-  for (uint32_t type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
-    SDL_EventState(type, SDL_IGNORE);
+  // A button's release tells nothing: a drag is a move with it held.
+  SDL_EventState(SDL_MOUSEBUTTONUP, SDL_IGNORE);
+  if (!pointer_.on())
+    for (uint32_t type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL}) SDL_EventState(type, SDL_IGNORE);
 
   int scale = scale_;
   SDL_Rect usable;
@@ -178,6 +188,8 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
     if (e.type) SDL_PushEvent(&e);
   });
   script_.attach(machine, view);
+  pointer_.attach(machine, view.edition, view.glyphs);
+  script_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
   // A script's drop comes as the desktop's would, through the event queue.
   script_.onDrop = [](const std::filesystem::path& file) {
     SDL_Event e{};
@@ -203,11 +215,7 @@ std::optional<Keystroke> SdlFrontEnd::read(const DroppedFile* dropped) {
   }
   for (;;) {
     stopIfGone();
-    if (!keys_.empty()) {
-      key = keys_.front();
-      keys_.pop_front();
-      return key;
-    }
+    if (auto typed = input_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *typed;
     if (dropped && dropped->pending()) return std::nullopt;
     present();
     SDL_Event event;
@@ -267,15 +275,32 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
         return;
       }
       if (isPasteKey(event.key)) {
-        pasteClipboard(keys_);
+        std::deque<Keystroke> pasted;
+        pasteClipboard(pasted);
+        input_.push(pasted);
         return;
       }
-      keyEvents_.take(event, keys_);
-      return;
+      [[fallthrough]];
     case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-      keyEvents_.take(event, keys_);
+    case SDL_TEXTINPUT: {
+      std::deque<Keystroke> typed;
+      keyEvents_.take(event, typed);
+      input_.push(typed);
       return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) point(PointerEvent::Kind::press, event.button.x, event.button.y);
+      return;
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK) point(PointerEvent::Kind::drag, event.motion.x, event.motion.y);
+      return;
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      if (notches) point(PointerEvent::Kind::wheel, x, y, notches);
+      return;
+    }
     case SDL_DROPFILE:
       takeDrop(event.drop.file);
       SDL_free(event.drop.file);
@@ -283,6 +308,18 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
     default:
       if (event.type == quietEvent_) beep_->closeIfQuiet();
   }
+}
+
+void SdlFrontEnd::point(PointerEvent::Kind kind, int x, int y, int notches) {
+  ScreenSize window{0, 0}, output{0, 0};
+  SDL_GetWindowSize(window_, &window.w, &window.h);
+  SDL_GetWindowSizeInPixels(window_, &output.w, &output.h);  // the surface's size, which the picture is drawn at
+  ScreenRect picture = fitScreen(output.w, output.h, exactAspect_, scale_ != 0);
+  std::optional<CellPoint> cell = cellUnder(x, y, window, output, picture, machine_->display.cellColumns());
+  if (!cell) return;
+  if (kind == PointerEvent::Kind::drag && cell == pressedCell_) return;  // still in the same cell
+  if (kind != PointerEvent::Kind::wheel) pressedCell_ = cell;
+  input_.push(PointerEvent{kind, cell->column, cell->row, -1, notches});
 }
 
 void SdlFrontEnd::stopIfGone() const {

@@ -15,12 +15,15 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/host_waits.h"
+#include "frontends/host/input_queue.h"
+#include "frontends/host/pointer_keys.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/terminal/bracketed_paste.h"
 #include "frontends/terminal/crash_restore.h"
 #include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_keys.h"
+#include "frontends/terminal/terminal_mouse.h"
 #include "frontends/terminal/terminal_output.h"
 #include "frontends/terminal/terminal_screen.h"
 
@@ -32,12 +35,13 @@ constexpr int kEscapeDelayMs = 25;
 std::string resetSequence() {
   std::string out;
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) out += terminfoString(name);
-  return out + BracketedPaste::kDisable;
+  return out + BracketedPaste::kDisable + TerminalMouse::kDisable;
 }
 
 class TerminalFrontEnd : public FrontEnd, public Keyboard {
  public:
-  TerminalFrontEnd(KeyScript script, TerminalScreen::Bar bar) : script_(std::move(script), nullptr), bar_(bar) {}
+  TerminalFrontEnd(KeyScript script, TerminalScreen::Bar bar, bool pointer)
+      : script_(std::move(script), nullptr), bar_(bar), pointer_(pointer) {}
   ~TerminalFrontEnd() override { close(); }
   bool open(std::string& error);
 
@@ -51,8 +55,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void notice(const std::string& line) override;
 
  private:
-  // Takes one input that curses holds, its keystrokes (if any) appended to
-  // typed_; false when it holds none.
+  // Takes one input that curses holds, its keystrokes or pointer event (if
+  // any) appended to typed_; false when it holds none.
   bool readInput();
   // Waits for input, a resize or a stop signal; a terminal that went away
   // ends the program as a hang-up does.
@@ -72,7 +76,11 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   Machine* machine_ = nullptr;
   bool resized_ = false;
   BracketedPaste paste_;
-  std::deque<Keystroke> typed_;  // keys read but not given yet: a paste's, a character's transliteration
+  TerminalMouse mouse_;
+  Pointer pointer_;
+  // Keys read but not given yet (a paste's, a character's transliteration)
+  // and the mouse's events, in order.
+  InputQueue typed_;
   std::string notice_;
   uint64_t noticeEnd_ = 0;
   std::vector<std::string> laterNotices_;  // for standard error, once the terminal is given back
@@ -118,6 +126,7 @@ bool TerminalFrontEnd::open(std::string& error) {
   // its first refresh; the screen draws itself from then on.
   refresh();
   paste_.enable();
+  if (pointer_.on()) mouse_.enable();
   return true;
 }
 
@@ -125,6 +134,7 @@ void TerminalFrontEnd::close() {
   if (terminal_) {
     if (screen_) screen_->release();
     putp(BracketedPaste::kDisable);
+    if (pointer_.on()) putp(TerminalMouse::kDisable);
     endwin();
     delscreen(terminal_);
     terminal_ = nullptr;
@@ -155,6 +165,8 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_, *charset_);
   script_.attach(machine, view);
+  pointer_.attach(machine, view.edition, view.glyphs);
+  script_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
   script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
     dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
   };
@@ -164,10 +176,12 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   // curses takes it back, and the whole screen is drawn anew.
   machine.dos.beforeProgram = [this] {
     screen_->release();
+    if (pointer_.on()) putp(TerminalMouse::kDisable);
     def_prog_mode();
     endwin();
   };
-  machine.dos.afterProgram = [] {
+  machine.dos.afterProgram = [this] {
+    if (pointer_.on()) mouse_.enable();
     reset_prog_mode();
     clearok(curscr, TRUE);
     refresh();
@@ -178,7 +192,16 @@ bool TerminalFrontEnd::readInput() {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) return false;
-  if (paste_.take(kind, ch, typed_)) return true;
+  std::deque<Keystroke> pasted;
+  bool inPaste = paste_.take(kind, ch, pasted);
+  typed_.push(pasted);
+  if (inPaste) return true;
+  std::optional<MouseReport> report;
+  if (mouse_.take(kind, ch, report)) {
+    std::optional<PointerEvent> event = report ? pointerAt(screen_->shown(), *report) : std::nullopt;
+    if (event) typed_.push(*event);
+    return true;
+  }
   std::vector<Keystroke> keys;
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
     resized_ = true;
@@ -189,7 +212,7 @@ bool TerminalFrontEnd::readInput() {
     keys = keystrokesForCharacter(char32_t(ch));
   }
   // Keys typed while the screen cannot be seen are dropped.
-  if (!screen_->tooSmall()) typed_.insert(typed_.end(), keys.begin(), keys.end());
+  if (!screen_->tooSmall()) typed_.push(std::deque<Keystroke>(keys.begin(), keys.end()));
   return true;
 }
 
@@ -208,11 +231,7 @@ Keystroke TerminalFrontEnd::readKeystroke() {
   if (script_.next(scripted)) return scripted;
   for (;;) {
     stops_->stopIfReceived();
-    if (!typed_.empty()) {
-      Keystroke key = typed_.front();
-      typed_.pop_front();
-      return key;
-    }
+    if (auto key = typed_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *key;
     // Input curses already holds comes first: poll() does not see it.
     if (readInput()) continue;
     showNotice();
@@ -255,7 +274,7 @@ std::unique_ptr<FrontEnd> makeTerminalFrontEnd(const HostOptions& options, std::
   TerminalScreen::Bar bar = options.bar == "labels"  ? TerminalScreen::Bar::labels
                             : options.bar == "icons" ? TerminalScreen::Bar::icons
                                                      : TerminalScreen::Bar::automatic;
-  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script), bar);
+  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script), bar, options.pointer);
   if (!frontEnd->open(error)) return nullptr;
   return frontEnd;
 }

@@ -61,12 +61,15 @@ void TerminalScreen::drawLabels(const Display& display, const IconBarReading& ba
   std::vector<Label> labels = barLabels(bar);
   std::vector<int> starts = layOutLabels(labels, COLS);
   TerminalCell cell = colours(pixelCgaIndex(display, 1), pixelCgaIndex(display, 0));
-  for (size_t i = 0; i < labels.size(); ++i)
+  shown_.labelRow = row;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    shown_.labels.push_back({starts[i], int(labels[i].text.size()), labels[i].slot});
     for (size_t j = 0; j < labels[i].text.size(); ++j) {
       cell.text = charset_.text(labels[i].text[j]);
       cell.reverse = labels[i].highlighted;
       output_.put(row, starts[i] + int(j), cell);
     }
+  }
 }
 
 void TerminalScreen::drawText(int row, int column, const std::string& utf8Text) {
@@ -93,6 +96,10 @@ void TerminalScreen::drawScreen(const Display& display, int columns, bool labels
   int shownRows = labels ? kBarRow + 1 : Display::kCellRows;
   int left = (COLS - columns) / 2, top = (LINES - shownRows) / 2;
   int cellRows = labels ? kBarRow : Display::kCellRows;
+  shown_.left = left;
+  shown_.top = top;
+  shown_.columns = columns;
+  if (!labels) shown_ = {left, top, columns, cellRows, -1, {}};
   for (int row = 0; row < cellRows; ++row)
     if (changed(row))
       for (int column = 0; column < columns; ++column) drawCell(display, column, row, left, top);
@@ -102,6 +109,7 @@ void TerminalScreen::drawScreen(const Display& display, int columns, bool labels
     output_.clearRow(top + kBarRow, 0);
     std::optional<IconBarReading> bar;
     if (icons_) bar = readIconBar(display, icons_);
+    shown_ = {left, top, columns, bar ? kBarRow : kBarRow + 1, -1, {}};
     if (bar)
       drawLabels(display, *bar, top + kBarRow);
     else
@@ -136,8 +144,9 @@ void TerminalScreen::draw(const Display& display, bool force) {
   if (!tooSmall) {
     drawScreen(display, columns, labels);
     drawNotice();
-  } else if (whole_) {
-    drawTooSmall(columns, rows);
+  } else {
+    if (whole_) drawTooSmall(columns, rows);
+    shown_ = {};
   }
   whole_ = false;
   output_.flush(STDOUT_FILENO);

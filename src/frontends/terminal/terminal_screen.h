@@ -14,6 +14,7 @@
 #include "frontends/host/cell_reading.h"
 #include "frontends/terminal/label_row.h"
 #include "frontends/terminal/terminal_charset.h"
+#include "frontends/terminal/terminal_mouse.h"
 #include "frontends/terminal/terminal_output.h"
 
 class TerminalScreen {
@@ -32,6 +33,8 @@ class TerminalScreen {
   // attributes, and drawn whole at the next draw.
   void release();
   bool tooSmall() const { return tooSmall_; }
+  // Where the last drawing put the cells and the labels, for the mouse.
+  const TerminalLayout& shown() const { return shown_; }
 
  private:
   void drawScreen(const Display& display, int columns, bool labels);
@@ -60,4 +63,5 @@ class TerminalScreen {
   std::array<Display::CellImage, Display::kBytesPerRow * Display::kCellRows> shownCells_{};
   int shownColours_ = -1;  // mode, palette and background of shownCells_
   std::string notice_, shownNotice_;
+  TerminalLayout shown_;
 };
