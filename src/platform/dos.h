@@ -233,7 +233,6 @@ class Dos {
   bool followLinks_ = false;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
-  mutable FolderListings listings_;
   std::vector<HostEntry> found_;
   size_t nextFound_ = 0;
   // Files that the program closed before reading them to their end, and

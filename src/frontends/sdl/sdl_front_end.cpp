@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "frontends/sdl/key_events.h"
 #include "frontends/sdl/pointer_cells.h"
 #include "frontends/sdl/screen_fit.h"
+#include "frontends/sdl/stop_wake.h"
 #include "frontends/sdl/window_clipboard.h"
 #include "frontends/sdl/window_icon.h"
 #include "frontends/sdl/window_picture.h"
@@ -77,7 +77,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   bool fullscreen_;  // asked for at start
   std::optional<FullScreen> fullScreen_;
   ScriptKeyboard script_;
-  std::atomic<uint32_t> wakeEvent_{0};  // posted by the stop-signal watcher
+  uint32_t wakeEvent_ = 0;  // posted once a stop signal has arrived
+  std::optional<StopWake> stopWake_;
   uint32_t quietEvent_ = 0;
   StopSignals* stops_ = nullptr;
   bool sdlStarted_ = false;
@@ -105,7 +106,7 @@ SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
       pointer_(options.pointer) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
-  if (stops_) stops_->setWake(nullptr);
+  stopWake_.reset();
   beep_.reset();
   // A window destroyed under the program takes nothing more: any request on
   // it would be an X error, which SDL's teardown lets Xlib end the process on.
@@ -182,11 +183,7 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   view_ = view;
   stops_ = view.stops;
-  stops_->setWake([this] {
-    SDL_Event e{};
-    e.type = wakeEvent_;
-    if (e.type) SDL_PushEvent(&e);
-  });
+  stopWake_.emplace(stops_->wakeFd(), wakeEvent_);
   script_.attach(machine, view);
   pointer_.attach(machine, view.edition, view.glyphs);
   script_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };

@@ -68,7 +68,6 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
 
   ScriptKeyboard script_;
   TerminalScreen::Bar bar_;
-  int wakePipe_[2] = {-1, -1};
   StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
   std::optional<TerminalCharset> charset_;
@@ -100,10 +99,6 @@ bool TerminalFrontEnd::open(std::string& error) {
   // Without braille dots the icons have no pictures: their keys' labels
   // stand for them.
   if (bar_ == TerminalScreen::Bar::automatic && !charset_->showsBraille()) bar_ = TerminalScreen::Bar::labels;
-  if (pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-    error = std::string("cannot make a pipe: ") + std::strerror(errno);
-    return false;
-  }
   termios original;
   tcgetattr(STDIN_FILENO, &original);
   terminal_ = newterm(nullptr, stdout, stdin);
@@ -140,9 +135,6 @@ void TerminalFrontEnd::close() {
     terminal_ = nullptr;
     disarmCrashRestore();
   }
-  if (stops_) stops_->setWake(nullptr);
-  for (int& fd : wakePipe_)
-    if (fd >= 0) ::close(fd), fd = -1;
   for (const std::string& line : laterNotices_) FrontEnd::notice(line);
   laterNotices_.clear();
 }
@@ -162,7 +154,6 @@ void TerminalFrontEnd::showNotice() { screen_->setNotice(steadyMs() < noticeEnd_
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   stops_ = view.stops;
-  stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_, *charset_);
   script_.attach(machine, view);
   pointer_.attach(machine, view.edition, view.glyphs);
@@ -217,13 +208,10 @@ bool TerminalFrontEnd::readInput() {
 }
 
 void TerminalFrontEnd::waitForInput() {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {stops_->wakeFd(), POLLIN, 0}};
   poll(fds, 2, int(hostWaitMs(*machine_, noticeEnd_, steadyMs())));  // the resize signal interrupts it
   machine_->printer.closeIfIdle();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
-  char drain[16];
-  while (read(wakePipe_[0], drain, sizeof drain) > 0) {
-  }
 }
 
 Keystroke TerminalFrontEnd::readKeystroke() {
@@ -261,7 +249,7 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     // Keys typed meanwhile wait in the terminal, as in the BIOS buffer.
-    pollfd fd{wakePipe_[0], POLLIN, 0};
+    pollfd fd{stops_->wakeFd(), POLLIN, 0};
     poll(&fd, 1, int(left.count()));
   }
 }

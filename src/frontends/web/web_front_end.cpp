@@ -12,7 +12,10 @@
 
 namespace {
 
-// The page's side, in web/page/almadrin.js (Module.web).
+// The page's side, in web/page/almadrin.js (Module.web). Its JavaScript is
+// left as it is written: clang-format would read it as C++ (and split its
+// arrows "=>").
+// clang-format off
 EM_JS(void, web_present, (const uint8_t* rgba, int width), {
   Module.web.present(HEAPU8.slice(rgba, rgba + width * 200 * 4), width);
 });
@@ -36,6 +39,7 @@ EM_JS(void, web_store, (), { return Asyncify.handleSleep(wake => Module.web.stor
 EM_JS(void, web_print, (const uint8_t* bytes, int count, const char* pdf, int pdfSize, int pages), {
   Module.web.print(HEAPU8.slice(bytes, bytes + count), HEAPU8.slice(pdf, pdf + pdfSize), pages);
 });
+// clang-format on
 
 enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3 };
 enum PointerKind { pointerPress = 4, pointerDrag = 5, pointerWheel = 6 };
