@@ -13,6 +13,7 @@
 #include "app/edition.h"
 #include "app/settings.h"
 #include "editeur_runs.h"
+#include "frontends/host/sharp_bilinear.h"
 #include "frontends/sdl/screen_fit.h"
 #include "processes.h"
 #include "x_session.h"
@@ -462,6 +463,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowFill,
                                          Fill{"1000x900", 1000, 900, {0, 75, 1000, 750}},
                                          Fill{"1920x1080", 1920, 1080, {240, 0, 1440, 1080}}),
                          fillName);
+
+// Each key redraws only the rows it changed: after keys typed one by one at
+// a size that blends the seams, the window holds exactly the picture that
+// drawing the whole screen gives.
+TEST_F(WindowOnDesktop, TypedKeysLeaveTheWholeDrawingsPicture) {
+  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  auto editeur = start({});
+  ASSERT_TRUE(window_);
+  x_->resize(*window_, 1000, 900);
+  auto wholeDrawing = [](const std::string& keys) {
+    HeadlessScreen headless = runHeadless(keys);
+    Picture whole = sharpBilinear({headless.width, headless.height, headless.pixels}, 1000, 750);
+    WindowImage image{1000, 900, std::vector<uint32_t>(1000 * 900, 0)};
+    std::copy(whole.pixels.begin(), whole.pixels.end(), image.pixels.begin() + 75 * 1000);
+    return image;
+  };
+  expectWindowShows(wholeDrawing(""), "window-fit");  // past the start-up pause
+  x_->focus(*window_);
+  xdotool({"type", "--delay", "30", "Bonjour, tout va bien"});
+  xdotool({"key", "--delay", "30", "Return", "Up", "End", "BackSpace", "F5"});
+  expectWindowShows(wholeDrawing("Bonjour, tout va bien{Enter}{Up}{End}{Bksp}{F5}"), "window-typed-fit");
+}
 
 class WindowFullScreen : public WindowOnDesktop, public testing::WithParamInterface<bool> {};
 

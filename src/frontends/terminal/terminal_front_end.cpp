@@ -24,6 +24,7 @@
 #include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_mouse.h"
+#include "frontends/terminal/terminal_output.h"
 #include "frontends/terminal/terminal_screen.h"
 
 namespace {
@@ -33,18 +34,7 @@ constexpr int kEscapeDelayMs = 25;
 // The terminal's strings that undo what curses set up, without padding.
 std::string resetSequence() {
   std::string out;
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-    const char* s = tigetstr(name);
-    if (!s || s == reinterpret_cast<const char*>(-1)) continue;
-    for (const char* p = s; *p; ++p) {
-      if (p[0] == '$' && p[1] == '<') {
-        while (*p && *p != '>') ++p;
-        if (!*p) break;
-        continue;
-      }
-      out += *p;
-    }
-  }
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) out += terminfoString(name);
   return out + BracketedPaste::kDisable + TerminalMouse::kDisable;
 }
 
@@ -73,7 +63,7 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void waitForInput();
   void pause(std::chrono::milliseconds duration);
   void close();
-  // The notice on the terminal's last row, when the screen leaves it free.
+  // The notice, for the terminal's last row, while it lasts.
   void showNotice();
 
   ScriptKeyboard script_;
@@ -92,7 +82,6 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   InputQueue typed_;
   std::string notice_;
   uint64_t noticeEnd_ = 0;
-  bool noticeShown_ = false;
   std::vector<std::string> laterNotices_;  // for standard error, once the terminal is given back
 };
 
@@ -128,6 +117,9 @@ bool TerminalFrontEnd::open(std::string& error) {
   set_escdelay(kEscapeDelayMs);
   curs_set(0);
   if (has_colors()) start_color();
+  // Curses sends its set-up (the alternate screen, the keypad's mode) at
+  // its first refresh; the screen draws itself from then on.
+  refresh();
   paste_.enable();
   if (pointer_.on()) mouse_.enable();
   return true;
@@ -135,6 +127,7 @@ bool TerminalFrontEnd::open(std::string& error) {
 
 void TerminalFrontEnd::close() {
   if (terminal_) {
+    if (screen_) screen_->release();
     putp(BracketedPaste::kDisable);
     if (pointer_.on()) putp(TerminalMouse::kDisable);
     endwin();
@@ -156,16 +149,7 @@ void TerminalFrontEnd::notice(const std::string& line) {
   noticeEnd_ = steadyMs() + kNoticeMs;
 }
 
-void TerminalFrontEnd::showNotice() {
-  constexpr int kRowsWithAFreeOne = Display::kCellRows + 2;  // the screen, its key bar, the notice
-  bool on = steadyMs() < noticeEnd_ && LINES >= kRowsWithAFreeOne;
-  if (!on && !noticeShown_) return;
-  move(LINES - 1, 0);
-  clrtoeol();
-  if (on) mvaddnwstr(LINES - 1, 0, charset_->line(notice_).c_str(), COLS);
-  noticeShown_ = on;
-  refresh();
-}
+void TerminalFrontEnd::showNotice() { screen_->setNotice(steadyMs() < noticeEnd_ ? notice_ : ""); }
 
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
@@ -180,8 +164,9 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine.speaker.onBeep = [] { beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   // A started program gets the terminal as the shell left it; on its return
-  // curses takes it back and paints the whole screen anew.
+  // curses takes it back, and the whole screen is drawn anew.
   machine.dos.beforeProgram = [this] {
+    screen_->release();
     if (pointer_.on()) putp(TerminalMouse::kDisable);
     def_prog_mode();
     endwin();
@@ -237,9 +222,9 @@ Keystroke TerminalFrontEnd::readKeystroke() {
     if (auto key = typed_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *key;
     // Input curses already holds comes first: poll() does not see it.
     if (readInput()) continue;
+    showNotice();
     screen_->draw(machine_->display, resized_);
     resized_ = false;
-    showNotice();
     waitForInput();
   }
 }
