@@ -33,7 +33,7 @@ TEST(FramebufferColour, RowsGiveEachPixelItsColour) {
   DataSpace data;
   FarMemory memory(data);
   Display display(memory);
-  for (uint8_t mode : {6, 4, 3}) {
+  for (uint8_t mode : {uint8_t(6), uint8_t(4), uint8_t(3)}) {
     display.setMode(mode);
     display.setBackground(1);
     for (int row = 0; row < Display::kCellRows; row += 3) {

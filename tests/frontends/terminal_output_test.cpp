@@ -151,7 +151,9 @@ TEST_F(TerminalOutputTest, TheTerminalShowsEachFrameAndOnlyChangesAreSent) {
     }
     std::string bytes = output.frame(), why;
     ASSERT_TRUE(terminal.take(bytes, why)) << "step " << step << ": " << why << " in " << testing::PrintToString(bytes);
-    if (changes == 0 && step > 0 && step % 50 != 49) EXPECT_EQ(bytes, "") << "step " << step;
+    if (changes == 0 && step > 0 && step % 50 != 49) {
+      EXPECT_EQ(bytes, "") << "step " << step;
+    }
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < columns; ++c)
         ASSERT_EQ(terminal.at(r, c), frame[size_t(r * columns + c)]) << "step " << step << ", cell " << r << "," << c;

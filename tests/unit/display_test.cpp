@@ -155,7 +155,7 @@ const RowChange kRowChanges[] = {
 class RowVersions : public testing::TestWithParam<RowChange> {};
 
 TEST_P(RowVersions, MoveForTheRowsAChangeReached) {
-  for (uint8_t mode : {4, 6}) {
+  for (uint8_t mode : {uint8_t(4), uint8_t(6)}) {
     DataSpace data;
     FarMemory memory(data);
     Display d(memory);
