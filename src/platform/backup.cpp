@@ -79,10 +79,10 @@ std::string backupStem(const std::string& hostName) {
 
 }  // namespace
 
-std::optional<fs::path> keepBackup(const fs::path& target, bool loadedInPart, std::string& error) {
+std::optional<fs::path> keepBackup(const fs::path& target, bool notAsLoaded, std::string& error) {
   fs::path folder = target.parent_path();
   std::string stem = backupStem(target.filename().string());
-  if (loadedInPart) {
+  if (notAsLoaded) {
     for (int n = 1; n <= kMostWholeBackups; ++n) {
       fs::path backup = folder / (stem + (n == 1 ? ".whole.bak" : ".whole" + std::to_string(n) + ".bak"));
       if (copyAs(target, backup)) return backup;

@@ -49,6 +49,14 @@ fs::path linkedFile(const fs::path& path) {
   return ec ? path : file;
 }
 
+// Whether the file open on fd is the one seen, as it was then.
+bool unchanged(int fd, const struct stat& seen) {
+  struct stat now {};
+  return ::fstat(fd, &now) == 0 && now.st_dev == seen.st_dev && now.st_ino == seen.st_ino &&
+         now.st_size == seen.st_size && now.st_mtim.tv_sec == seen.st_mtim.tv_sec &&
+         now.st_mtim.tv_nsec == seen.st_mtim.tv_nsec;
+}
+
 mode_t newFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -209,7 +217,13 @@ DosResult Dos::openFile(const Resolved& r) {
   // A file of the drive that the host does not let us read exists all the
   // same: saying so keeps a save from replacing it unasked.
   if (fd < 0) return {false, deniedOnDrive(r) ? dos_error::accessDenied : dos_error::fileNotFound};
-  return newHandle(Kind::reading, fd, 0, {}, path);
+  DosResult handle = newHandle(Kind::reading, fd, 0, {}, path);
+  if (converted_ && converted_->path == path && unchanged(fd, converted_->seen)) {
+    OpenFile* f = file(handle.value);
+    f->buffer.assign(converted_->bytes.begin(), converted_->bytes.end());
+    f->convertedSize = f->buffer.size();
+  }
+  return handle;
 }
 
 bool Dos::deniedOnDrive(const Resolved& r) const {
@@ -251,8 +265,8 @@ DosResult Dos::read(uint16_t handle, Pos dst, uint16_t count) {
   while (done < count) {
     if (f->bufferUsed == f->buffer.size()) {
       f->buffer.resize(kBufferSize);
-      ssize_t n = 0;  // a served file held all its bytes in the buffer
-      if (f->fd >= 0) {
+      ssize_t n = 0;  // a served or converted file held all its bytes in the buffer
+      if (f->fd >= 0 && !f->convertedSize) {
         do n = ::read(f->fd, f->buffer.data(), kBufferSize);
         while (n < 0 && errno == EINTR);
       }
@@ -330,12 +344,13 @@ DosResult Dos::close(uint16_t handle) {
     struct stat st {};
     bool known = ::fstat(f->fd, &st) == 0;
     fs::path file = linkedFile(f->target);  // as a save names it
-    if (known && f->given < uint64_t(st.st_size)) {
+    if (known && f->given < f->convertedSize.value_or(uint64_t(st.st_size))) {
       if (f->given > 0) readInPart_.insert(file);
     } else {
       readInPart_.erase(file);
       if (known) known_.record(st.st_dev, st.st_ino, f->print);
     }
+    if (f->convertedSize && f->given > 0) readConverted_.insert(file);
   }
   if (f->kind != Kind::writing) {
     discard(*f);
@@ -365,14 +380,18 @@ DosResult Dos::close(uint16_t handle) {
 void Dos::backUp(const OpenFile& f) {
   struct stat st {};
   if (!keepBackups || ::stat(f.target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  bool inPart = readInPart_.count(f.target) != 0;
+  bool inPart = readInPart_.count(f.target) != 0, converted = readConverted_.count(f.target) != 0;
   std::string error;
-  auto backup = keepBackup(f.target, inPart, error);
-  if (inPart) readInPart_.erase(f.target);
+  auto backup = keepBackup(f.target, inPart || converted, error);
+  readInPart_.erase(f.target);
+  readConverted_.erase(f.target);
   if (!backup && onBackupLost) onBackupLost("no backup of the previous " + f.dosName + " is kept: " + error);
   if (!backup || !onNotice) return;
   if (inPart)
     onNotice("only part of " + f.dosName + " was loaded: the whole file it replaced is kept in " + backup->string());
+  else if (converted)
+    onNotice(f.dosName + " was loaded converted to the programs' format: the file it replaced, as it was, is kept in " +
+             backup->string());
   else if (reported_.insert(f.target).second)
     onNotice("the previous version of " + f.dosName + " is kept in " + backup->string() + " at each save");
 }
@@ -396,6 +415,11 @@ void Dos::serveFile(const std::string& dosName, std::span<const uint8_t> bytes) 
       return;
     }
   served_.emplace_back(key, bytes);
+}
+
+void Dos::readConverted(const fs::path& path, std::string bytes) {
+  struct stat seen {};
+  if (::stat(path.c_str(), &seen) == 0) converted_ = ConvertedFile{path, seen, std::move(bytes)};
 }
 
 const std::span<const uint8_t>* Dos::servedFile(const Resolved& r) const {
