@@ -64,8 +64,7 @@ bool dropHostFile(Machine& m, const std::filesystem::path& file, const std::func
   }
   char letter = (*name)[0];
   if (!mapped[letter - 'A'])
-    tell("drive " + std::string(1, letter) + ": is " + m.dos.driveFolder(letter)->string() +
-         " for the rest of the run");
+    tell("drive " + std::string(1, letter) + ": is " + m.dos.driveFolder(letter)->string() + " for the rest of the run");
   convertWhenForeign(m.dos, *name, shown, tell);
   m.droppedFile.drop(*name);
   return true;
