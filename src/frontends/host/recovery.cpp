@@ -7,9 +7,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The RECUP numbers whose names drive A shows already, in any case.
 std::array<bool, kMostRecoveryNames> recoveryNamesTaken(Dos& dos) {
   std::array<bool, kMostRecoveryNames> taken{};
   for (int n = 0; n < kMostRecoveryNames; ++n) {
@@ -20,8 +17,6 @@ std::array<bool, kMostRecoveryNames> recoveryNamesTaken(Dos& dos) {
   }
   return taken;
 }
-
-}  // namespace
 
 TextPlace textPlace(const Edition& edition) {
   DataSpace none;
