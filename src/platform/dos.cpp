@@ -2,6 +2,7 @@
 
 #include "platform/backup.h"
 #include "platform/dos_names.h"
+#include "platform/file_replacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,34 +41,12 @@ int openRegular(const fs::path& path, bool followLinks) {
   return fd;
 }
 
-// The file a name stands for: itself, or the file its symbolic links lead
-// to (which need not exist yet).
-fs::path linkedFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(path, ec)) return path;
-  fs::path file = fs::weakly_canonical(path, ec);
-  return ec ? path : file;
-}
-
 // Whether the file open on fd is the one seen, as it was then.
 bool unchanged(int fd, const struct stat& seen) {
   struct stat now {};
   return ::fstat(fd, &now) == 0 && now.st_dev == seen.st_dev && now.st_ino == seen.st_ino &&
          now.st_size == seen.st_size && now.st_mtim.tv_sec == seen.st_mtim.tv_sec &&
          now.st_mtim.tv_nsec == seen.st_mtim.tv_nsec;
-}
-
-mode_t newFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 constexpr uint8_t kRetryAndFailAllowed = 0x18;
@@ -246,10 +225,9 @@ DosResult Dos::createFile(const Resolved& r) {
   // The new bytes go to a hidden file beside the target (a name no DOS
   // listing shows, of its own for each save) and take the target's place at
   // close.
-  std::string temporary = (target.parent_path() / ("." + r.name.text() + "-XXXXXX")).string();
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  fs::path temporary;
+  int fd = createReplacement(target, r.name.text(), temporary);
   if (fd < 0) return {false, dos_error::accessDenied};
-  ::fchmod(fd, exists ? st.st_mode & 07777 : newFileMode());
   DosResult handle = newHandle(Kind::writing, fd, 0, temporary, target);
   file(handle.value)->dosName = std::string(1, char('A' + r.drive)) + ":" + r.name.text();
   return handle;
@@ -364,12 +342,11 @@ DosResult Dos::close(uint16_t handle) {
   if (written) backUp(*f);
   struct stat old {};
   bool replaces = written && ::stat(f->target.c_str(), &old) == 0;
-  written = written && ::rename(f->temporary.c_str(), f->target.c_str()) == 0;
+  written = written && putInPlace(f->temporary, f->target);
   listings_.forget();
   if (written) {
     if (replaces) known_.forget(old.st_dev, old.st_ino);
     known_.record(fresh.st_dev, fresh.st_ino, f->print);
-    syncFolder(f->target.parent_path());
   }
   discard(*f);
   if (written && afterChange) afterChange();
