@@ -130,7 +130,7 @@ std::optional<fs::path> Dos::hostPath(const std::string& dosName) const {
 }
 
 fs::path Dos::hostFile(const fs::path& folder, const std::string& dosName) const {
-  return hostFileFor(listings_.entries(folder), folder, dosName);
+  return hostFileFor(folderListings().entries(folder), folder, dosName);
 }
 
 CriticalAnswer Dos::answer(const CriticalError& error) {
@@ -343,7 +343,7 @@ DosResult Dos::close(uint16_t handle) {
   struct stat old {};
   bool replaces = written && ::stat(f->target.c_str(), &old) == 0;
   written = written && putInPlace(f->temporary, f->target);
-  listings_.forget();
+  folderListings().changed(f->target.parent_path());
   if (written) {
     if (replaces) known_.forget(old.st_dev, old.st_ino);
     known_.record(fresh.st_dev, fresh.st_ino, f->print);
@@ -420,7 +420,7 @@ DosResult Dos::remove(Pos name) {
   if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0)
     return {false, dos_error::accessDenied};
   known_.forget(st.st_dev, st.st_ino);
-  listings_.forget();
+  folderListings().changed(path.parent_path());
   if (afterChange) afterChange();
   return {true, 0};
 }
@@ -434,10 +434,11 @@ DosResult Dos::findFirst(Pos pattern) {
   if (!driveReady(r->drive, false)) return {false, dos_error::failedOnCriticalError};
   std::error_code ec;
   const fs::path& folder = *drives_[r->drive];
-  for (const HostEntry& entry : listings_.entries(folder)) {
+  for (const HostEntry& entry : folderListings().entries(folder)) {
     auto name = splitName(entry.dosName, false);
-    if (name && matches(r->name, *name) && fs::is_regular_file(entry.path, ec) &&
-        (followLinks_ || !linkLeavesFolder(entry.path, folder)))
+    if (name && matches(r->name, *name) &&
+        (entry.plainFile ||
+         (fs::is_regular_file(entry.path, ec) && (followLinks_ || !linkLeavesFolder(entry.path, folder)))))
       found_.push_back(entry);
   }
   return findNext();

@@ -21,8 +21,10 @@
 //
 // Program start (DOS "exec"): a DOS program name such as GLYPHOR.EXE stands
 // for a host executable named after it, glyphor or glyphor.exe, looked for
-// in drive A's folder (matched case-insensitively) and then, in lower case,
-// in each folder of the host's PATH.
+// in the running program's folder and then, in lower case, in each folder of
+// the host's PATH. DOS would look in the current directory first; here that
+// is the documents' folder, which may come from anyone, so drive A's folder
+// is looked in (first) only when the user asks for it.
 #pragma once
 
 #include <sys/stat.h>
@@ -139,9 +141,14 @@ class Dos {
   // Starts the program of that DOS name with an empty command line, in
   // drive A's folder and with this process's environment, and waits for its
   // end. The name is a program's own constant, never user input; it is run
-  // directly, without a shell. False when it cannot be found or started;
-  // its exit code is not kept.
+  // directly, without a shell. False, with a notice saying where it was
+  // looked for, when it cannot be found or started; its exit code is not
+  // kept.
   bool startProgram(const std::string& dosName);
+  // Where programs are looked for: the running program's own folder, and
+  // drive A's folder before it when programsFromDriveA is set.
+  std::filesystem::path programFolder;
+  bool programsFromDriveA = false;
   // Set by the front-end: gives the terminal or window to the started
   // program, and takes it back once the program has ended.
   std::function<void()> beforeProgram, afterProgram;
@@ -161,7 +168,8 @@ class Dos {
   // Saves keep the replaced file's previous version beside it.
   bool keepBackups = true;
   // Told, in English, where each backup was kept (once per file and run,
-  // and every time for a file that was loaded only in part).
+  // and every time for a file that was loaded only in part), and why a
+  // program could not be started.
   std::function<void(const std::string&)> onNotice;
   // Told at once, in English, when a save replaces a file whose backup
   // could not be made, before the file is replaced: the user must see it.
@@ -237,7 +245,6 @@ class Dos {
   bool followLinks_ = false;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
-  mutable FolderListings listings_;
   std::vector<HostEntry> found_;
   size_t nextFound_ = 0;
   // Files that the program closed before reading them to their end, files

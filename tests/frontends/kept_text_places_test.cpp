@@ -140,7 +140,10 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
        [](const TempFolder&, auto& disk) {
          disk = std::make_unique<SmallDisk>(1 << 20, SmallDisk::readOnly);
          return disk->path();
-       }},
+       },
+       {},
+       false,
+       SIGTERM},
       {"full",
        [](const TempFolder&, auto& disk) {
          disk = std::make_unique<SmallDisk>(256 << 10);
@@ -155,13 +158,17 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
          while (write(fd, block, 1) > 0) {
          }
          close(fd);
-       }},
+       },
+       false,
+       SIGTERM},
       {"removed",
        [](const TempFolder& work, auto&) {
          fs::create_directory(work.path() / "a");
          return work.path() / "a";
        },
-       [](const fs::path& a) { fs::remove_all(a); }},
+       [](const fs::path& a) { fs::remove_all(a); },
+       false,
+       SIGTERM},
       {"every name taken",
        [](const TempFolder& work, auto&) {
          fs::create_directory(work.path() / "a");
@@ -183,7 +190,8 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
          return work.path() / "a";
        },
        {},
-       true},
+       true,
+       SIGTERM},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -28,6 +28,15 @@ class Terminal : public testing::Test {
   void SetUp() override {
     if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
   }
+  // A program still running is stopped while its drive A is there: killed
+  // with its pane after the folder went, it would keep its text in the
+  // user's state folder, which the other tests see.
+  void TearDown() override {
+    if (pid_ > 0 && work_.read("status").empty() && kill(pid_, 0) == 0) {
+      kill(pid_, SIGTERM);
+      status();
+    }
+  }
 
   // A pane of that size running editeur in the terminal; the shell notes
   // the program's process id, its exit status and the terminal's modes
@@ -345,6 +354,72 @@ TEST_F(Terminal, WaitingForAKeyUsesNoCpu) {
   long before = cpuTicks(pid_);
   std::this_thread::sleep_for(seconds(2));
   EXPECT_LE(cpuTicks(pid_) - before, 1) << "clock ticks used in 2 s of waiting";
+}
+
+// What a terminal that reports the mouse the xterm way (SGR, mode 1006)
+// sends for a press of the left button at a cell of the pane (from 0) and
+// its release, for a move with it held, and for a notch of the wheel.
+std::string mousePress(int x, int y) {
+  std::string at = std::to_string(x + 1) + ";" + std::to_string(y + 1);
+  return "\x1b[<0;" + at + "M\x1b[<0;" + at + "m";
+}
+std::string mouseDrag(int x, int y) { return "\x1b[<32;" + std::to_string(x + 1) + ";" + std::to_string(y + 1) + "M"; }
+std::string mouseWheel(int x, int y, bool up) {
+  return std::string("\x1b[<") + (up ? "64;" : "65;") + std::to_string(x + 1) + ";" + std::to_string(y + 1) + "M";
+}
+
+// Each click is sent once the pane shows what the keys before it gave.
+TEST_F(Terminal, MouseClicksGiveTheirKeys) {
+  start(80, 25);
+  const std::string text = "un{Enter}deux{Enter}trois quatre cinq{Enter}six";
+  tmux_->sendKeys({"un"}, true);
+  tmux_->sendKeys({"Enter"});
+  tmux_->sendKeys({"deux"}, true);
+  tmux_->sendKeys({"Enter"});
+  tmux_->sendKeys({"trois quatre cinq"}, true);
+  tmux_->sendKeys({"Enter"});
+  tmux_->sendKeys({"six"}, true);
+  expectPaneShows(text);
+  tmux_->sendKeys({mousePress(10, 4)}, true);  // the text's third line
+  expectPaneShows(text + "{Up}{Right}{Right}{Right}{Right}{Right}{Right}");
+  tmux_->sendKeys({mousePress(3, 22)}, true);  // the F1 icon
+  expectPaneShows(text + "{Up}{Right}{Right}{Right}{Right}{Right}{Right}{F1}");
+  tmux_->sendKeys({mousePress(10, 5)}, true);  // the menu's third item
+  expectPaneShows(text + "{Up}{Right}{Right}{Right}{Right}{Right}{Right}{F1}{Down}{Down}{Enter}");
+  stop();
+}
+
+// Long texts scroll with the wheel; a drag stretches a selection.
+TEST_F(Terminal, TheWheelScrollsAndADragSelects) {
+  start(80, 25);
+  std::string text;
+  for (int i = 1; i <= 30; ++i) {
+    tmux_->sendKeys({"ligne " + std::to_string(i)}, true);
+    tmux_->sendKeys({"Enter"});
+    text += "ligne " + std::to_string(i) + "{Enter}";
+  }
+  tmux_->sendKeys({"Escape"});
+  text += "{Esc}";
+  expectPaneShows(text);
+  tmux_->sendKeys({mouseWheel(40, 10, false)}, true);
+  text += "{wheel:40,10,-1}";
+  expectPaneShows(text);
+  tmux_->sendKeys({"F3", "Enter"});
+  tmux_->sendKeys({mouseDrag(5, 5) + mouseDrag(9, 7)}, true);
+  expectPaneShows(text + "{F3}{Enter}{drag:9,7}");
+  stop();
+}
+
+// At 24 rows the labels stand for the icons.
+TEST_F(Terminal, ALabelIsItsFunctionKey) {
+  start(80, 24);
+  ASSERT_TRUE(eventually([&] { return tmux_->text().size() > 22 && tmux_->text()[22].find("6Fichier") != std::string::npos; },
+                         seconds(15)));
+  int column = int(decodeUtf8(tmux_->text()[22].substr(0, tmux_->text()[22].find("6Fichier"))).size());
+  tmux_->sendKeys({mousePress(column + 2, 22)}, true);
+  ASSERT_TRUE(paneShowsRow(runHeadless("{F6}").rows()[3]));
+  EXPECT_EQ(reversedOn(tmux_->cells(), 22), std::vector<std::string>{"6Fichier"});
+  stop();
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(DosTest, HostNamesShowAsDosNamesInCodePage437OrAsStableShortNames) {
   fs::create_directory(a / "Dossier très long");
   auto listed = [&] {
     std::vector<std::string> names;
-    for (const HostEntry& e : hostEntries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
+    for (const HostEntry& e : folderListings().entries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
     return names;
   };
   auto first = listed();
@@ -597,6 +597,9 @@ TEST_F(DosTest, ChangesBetweenTwoOpensAreSeenWhereverTheyComeFrom) {
        {"AUTRE.TXT:2", "NOUVEAU.TXT:3", "\x90T\x90.TXT:1"}, "A:NOUVEAU.TXT"},
       {"grown", [](const fs::path& f) { std::ofstream(f / "autre.txt", std::ios::app) << "plus"; },
        {"ANCIEN.TXT:3", "AUTRE.TXT:6", "\x90T\x90.TXT:1"}, "A:AUTRE.TXT"},
+      {"a file replaced by a folder of its name",
+       [](const fs::path& f) { fs::remove(f / "autre.txt"), fs::create_directory(f / "autre.txt"); },
+       {"ANCIEN.TXT:3", "\x90T\x90.TXT:1"}, ""},
       {"a longer name that sorts first takes the first short name",
        [](const fs::path& f) { put(f / "Lettre à Anne.txt", "a"); },
        {"ANCIEN.TXT:3", "AUTRE.TXT:2", "LETTRE~1.TXT:1", "\x90T\x90.TXT:1"}, "A:LETTRE~1.TXT"},

@@ -110,6 +110,14 @@ TEST(HostFiles, WritingThroughALinkReplacesTheFileItLeadsTo) {
   EXPECT_EQ(fs::status(dir.path() / "kept/REGLAGE.VAR").permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"REGLAGE.VAR", "kept"}));
   EXPECT_EQ(namesIn(dir.path() / "kept"), std::vector<std::string>{"REGLAGE.VAR"});
+  // With a backup, the backup is a copy beside the file replaced.
+  std::string notice;
+  ASSERT_TRUE(replaceHostFile(dir.path() / "REGLAGE.VAR", {'2'}, true, notice, error)) << error;
+  EXPECT_EQ(dir.read("kept/REGLAGE.VAR"), "2");
+  EXPECT_FALSE(fs::is_symlink(dir.path() / "kept/.REGLAGE.VAR.bak"));
+  EXPECT_EQ(dir.read("kept/.REGLAGE.VAR.bak"), "new");
+  EXPECT_NE(notice.find("kept in " + (dir.path() / "kept/.REGLAGE.VAR.bak").string()), std::string::npos) << notice;
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"REGLAGE.VAR", "kept"}));
   // The tools' command lines write so.
   dir.write("in.txt", "\xC3\xA9t\xC3\xA9\n");
   dir.write("kept/OUT.TXT", "old");
@@ -191,7 +199,7 @@ TEST(HostFiles, ToolsSayWhyAFolderOrAnEndlessDeviceCannotBeRead) {
 
 TEST(HostFiles, AKeyScriptThatIsAFolderOrEndlessIsRefused) {
   TempFolder dir;
-  for (const std::string path : {dir.path().string(), std::string("/dev/zero")}) {
+  for (const std::string& path : {dir.path().string(), std::string("/dev/zero")}) {
     HostOptions options;
     options.keysPath = path;
     KeyScript script;

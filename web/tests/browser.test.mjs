@@ -10,8 +10,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { closeChromium, headlessRun, idle, launchChromium, openPage, removeScratchFolders, scratchFolder,
-  screenDifference, serveFolder, typeScript } from "./browser.mjs";
+import { closeChromium, headlessRun, idle, launchChromium, openPage, pointAt, removeScratchFolders, scratchFolder,
+  screenDifference, serveFolder, typeScript, wheelAt } from "./browser.mjs";
 
 const DIST = path.resolve(process.env.DIST);
 const PROGRAMS = path.resolve(process.env.PROGRAMS);
@@ -55,7 +55,9 @@ describe("the screen is the headless program's for the same keys", () => {
     ["editeur", "a@b#c[d]{Enter}AltGr{scan:120}{scan:121}x{scan:131}"],
     ["editeur", "mot{^A}{Home}{Del}{F5}"],
     ["editeur101", "Première{Enter}{F6}{Down}"],
-    ["utilitaires", "{Down}{Down}{Enter}"],
+    // No program starts in the browser: its warning goes with the next key,
+    // and the menu is the one the headless program shows after glyphor.
+    ["utilitaires", "{Down}{Down}{Enter}{Down}"],
   ];
   for (const [program, script] of cases) {
     test(`${program}: ${script || "(start)"}`, async () => {
@@ -63,6 +65,52 @@ describe("the screen is the headless program's for the same keys", () => {
       assert.equal(difference.differing, 0, JSON.stringify(difference));
     });
   }
+});
+
+// A click, a tap or a pen on the icon bar is its function key, and on a
+// menu's third item the arrows to it and Enter; the wheel scrolls the text.
+describe("the pointer gives the keys a user would press", () => {
+  // editeur in a fresh profile's page; `run` gets the page and a check that
+  // its screen is the headless program's after the keys.
+  async function onEditeur(run, options = "") {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await openPage(context, `${server.url}?program=editeur${options}`);
+      await run(page, async (keys, what) => {
+        const difference = await screenDifference(page, headlessRun(PROGRAMS, "editeur", keys, emptyFolder()).shot);
+        assert.equal(difference.differing, 0, what + ": " + JSON.stringify(difference));
+      });
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+
+  for (const how of ["mouse", "touch", "pen"]) {
+    test(`${how}: the F1 icon, then the menu's third item`, () => onEditeur(async (page, showsKeys) => {
+      await typeScript(page, "Bonjour");
+      await pointAt(page, how, 3, 22);
+      await showsKeys("Bonjour{F1}", "the icon");
+      await pointAt(page, how, 10, 5);
+      await showsKeys("Bonjour{F1}{Down}{Down}{Enter}", "the item");
+    }));
+  }
+
+  test("?pointer=off leaves the pointer out", () => onEditeur(async (page, showsKeys) => {
+    await typeScript(page, "Bonjour");
+    await pointAt(page, "mouse", 3, 22);
+    await typeScript(page, "x");
+    await showsKeys("Bonjourx", "the keys alone");
+  }, "&pointer=off"));
+
+  test("the wheel scrolls the text", () => onEditeur(async (page, showsKeys) => {
+    let text = "";
+    for (let i = 1; i <= 30; i++) text += `ligne ${i}{Enter}`;
+    text += "{Esc}";
+    await typeScript(page, text);
+    await wheelAt(page, 40, 10, 100);
+    await showsKeys(text + "{wheel:40,10,-1}", "the wheel");
+  }));
 });
 
 test("the screen is shown at 4:3, crisp, and the start pause lasts", async () => {

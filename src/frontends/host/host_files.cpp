@@ -12,6 +12,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/backup.h"
 #include "platform/file_replacement.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +97,20 @@ bool writeHostFileAtomically(const fs::path& path, const std::vector<uint8_t>& b
     if (fd >= 0) ::unlink(temporary.c_str());
   }
   return ok;
+}
+
+bool replaceHostFile(const fs::path& path, const std::vector<uint8_t>& bytes, bool backUp, std::string& notice,
+                     std::string& error) {
+  // Beside the file a link leads to, as the drives' saves keep theirs.
+  fs::path target = linkedFile(path);
+  struct stat info {};
+  if (backUp && ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    std::string why;
+    auto kept = keepBackup(target, false, why);
+    notice = kept ? "the previous " + path.filename().string() + " is kept in " + kept->string()
+                  : "the previous " + path.filename().string() + " could not be kept: " + why;
+  }
+  return writeHostFileAtomically(path, bytes, error);
 }
 
 std::optional<fs::path> findDosFile(const fs::path& folder, const std::string& dosName) {

@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "frontends/host/crash_rescue.h"
+#include "platform/folder_listings.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +26,10 @@ int recoveryNumber(const std::string& dosName) {
 
 std::array<bool, kMostRecoveryNames> recoveryNamesTaken(Dos& dos) {
   std::array<bool, kMostRecoveryNames> taken{};
-  // One listing: the folder was just changed, so that each look-up of a
-  // name would list it again.
+  // One look at the listing, not one per name: a folder just changed is
+  // read again at each look-up.
   if (auto folder = dos.driveFolder('A'))
-    for (const HostEntry& entry : hostEntries(*folder))
+    for (const HostEntry& entry : folderListings().entries(*folder))
       if (int n = recoveryNumber(entry.dosName); n >= 0) taken[size_t(n)] = true;
   return taken;
 }

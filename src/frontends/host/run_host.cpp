@@ -23,6 +23,7 @@
 #include "frontends/host/state_folder.h"
 #include "frontends/host/version.h"
 #include "printer_output/printer_connection.h"
+#include "platform/folder_listings.h"
 #include "platform/rom_font.h"
 
 namespace {
@@ -101,10 +102,11 @@ std::string savedGlyphTable(const Edition& edition, const std::filesystem::path&
   std::vector<std::filesystem::path> folders{driveA};
   for (const auto& f : dataFolders) folders.push_back(f);
   for (const auto& folder : folders) {
-    auto file = findDosFile(folder, "GLYPHES.TAB");
-    if (!file) continue;
+    const HostEntry* file = folderListings().entry(folder, "GLYPHES.TAB");
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(file->path, ec)) continue;
     std::string table, why;
-    if (readGlyphTable(*file, table, why)) return table;
+    if (readGlyphTable(file->path, table, why)) return table;
     std::cerr << edition.programName << ": " << why << "; the built-in shapes are used\n";
     return {};
   }
@@ -132,6 +134,8 @@ void prepareDos(Dos& dos, const HostOptions& options, const std::vector<std::fil
                 const std::string& document) {
   for (const auto& [letter, folder] : options.drives) dos.mapDrive(letter, folder);
   dos.setFollowLinks(options.followLinks);
+  dos.programFolder = executableDirectory();
+  dos.programsFromDriveA = options.toolsFromDrive;
   dos.setDataDirectories(dataFolders);
   dos.commandTail = document;
 }
@@ -222,8 +226,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   if (options->glyphsPath.empty()) glyphs = savedGlyphTable(program.edition, driveA, dataFolders);
   auto waiting = waitingTexts(*options, driveA);
   std::string recovery = recoveryNotice(waiting);
-  // Before the front-end starts any thread, so that they all leave the
-  // stop signals to the watcher.
+  // Before the front-end starts: a stop signal from then on is taken.
   StopSignals stops;
   auto frontEnd = makeFrontEnd(*options, error);
   if (!frontEnd) {
@@ -239,7 +242,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
   machine.dos.onBackupLost = [&](const std::string& line) { frontEnd->notice(name + ": " + line); };
   MissingFiles missing(program.edition.programName, options->dataDirectory);
-  machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
+  machine.dos.setMissingFileReport([&missing](const std::string& file) { missing.add(file); });
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -272,7 +275,8 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
       kStopGrace);
   bool outputFailed = false;
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed,
+                            &program.edition});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {

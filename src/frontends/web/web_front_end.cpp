@@ -12,13 +12,17 @@
 
 namespace {
 
-// The page's side, in web/page/almadrin.js (Module.web).
+// The page's side, in web/page/almadrin.js (Module.web). Its JavaScript is
+// left as it is written: clang-format would read it as C++ (and split its
+// arrows "=>").
+// clang-format off
 EM_JS(void, web_present, (const uint8_t* rgba, int width), {
   Module.web.present(HEAPU8.slice(rgba, rgba + width * 200 * 4), width);
 });
 EM_JS(void, web_wait_input, (), { return Asyncify.handleSleep(wake => Module.web.waitInput(wake)); });
-// Fills fields (scan code, key code, modifiers, repeat) and text; gives the
-// event's kind, 0 when none is pending.
+// Fills fields (scan code, key code, modifiers, repeat; for the pointer its
+// cell's column and row and the wheel's notches) and text; gives the event's
+// kind, 0 when none is pending.
 EM_JS(int, web_next_event, (int* fields, char* text, int textSize), {
   const e = Module.web.nextEvent();
   if (!e) return 0;
@@ -35,8 +39,10 @@ EM_JS(void, web_store, (), { return Asyncify.handleSleep(wake => Module.web.stor
 EM_JS(void, web_print, (const uint8_t* bytes, int count, const char* pdf, int pdfSize, int pages), {
   Module.web.print(HEAPU8.slice(bytes, bytes + count), HEAPU8.slice(pdf, pdf + pdfSize), pages);
 });
+// clang-format on
 
 enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3 };
+enum PointerKind { pointerPress = 4, pointerDrag = 5, pointerWheel = 6 };
 enum ModifierBit { shiftBit = 1, ctrlBit = 2, leftAltBit = 4, numLockBit = 8 };
 
 uint16_t sdlModifiers(int bits) {
@@ -49,6 +55,7 @@ uint16_t sdlModifiers(int bits) {
 void WebFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   view_ = view;
+  pointer_.attach(machine, view.edition, view.glyphs);
   machine.speaker.onBeep = [] { web_beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) {
     auto duration = busyLoopDuration(loop, count);
@@ -74,11 +81,7 @@ void WebFrontEnd::finish(Machine& machine, const HostExit&) {
 Keystroke WebFrontEnd::readKeystroke() {
   for (;;) {
     takeEvents();
-    if (!keys_.empty()) {
-      Keystroke key = keys_.front();
-      keys_.pop_front();
-      return key;
-    }
+    if (auto key = input_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *key;
     present();
     web_wait_input();
   }
@@ -88,6 +91,13 @@ void WebFrontEnd::takeEvents() {
   int fields[4];
   SDL_Event event{};
   while (int kind = web_next_event(fields, event.text.text, sizeof event.text.text)) {
+    if (kind >= pointerPress) {
+      PointerEvent::Kind pointer = kind == pointerPress  ? PointerEvent::Kind::press
+                                   : kind == pointerDrag ? PointerEvent::Kind::drag
+                                                         : PointerEvent::Kind::wheel;
+      input_.push(PointerEvent{pointer, fields[0], fields[1], -1, fields[2]});
+      continue;
+    }
     if (kind == textInput) {
       event.type = SDL_TEXTINPUT;
     } else {
@@ -97,7 +107,9 @@ void WebFrontEnd::takeEvents() {
       event.key.keysym.mod = sdlModifiers(fields[2]);
       event.key.repeat = uint8_t(fields[3]);
     }
-    keyEvents_.take(event, keys_);
+    std::deque<Keystroke> typed;
+    keyEvents_.take(event, typed);
+    input_.push(typed);
     event = SDL_Event{};
   }
 }

@@ -63,7 +63,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int almadrin_run(const char* name) {
   // of the edition first.
   std::filesystem::path data = kDataDirectory;
   machine->dos.setDataDirectories({data / program->edition.programName, data});
-  frontEnd.attach(*machine, {program->edition.programName, documentTitle(*machine, program->edition), kRomFont, nullptr});
+  frontEnd.attach(*machine, {program->edition.programName, documentTitle(*machine, program->edition), kRomFont, nullptr,
+                             nullptr, nullptr, &program->edition});
   HostExit exit{ExitReason::programExit, 0};
   runningMachine = machine.get();
   runningEdition = &program->edition;
