@@ -14,13 +14,13 @@ step() {
   $name"
 }
 
-tools/setup.sh build -DALMADRIN_WERROR=ON
+tools/setup.sh --tests build -DALMADRIN_WERROR=ON
 # A test that fails runs once more; one that needed it fails the run unless
 # tests/known_flaky.txt names it.
 step "every test (GCC)" tools/run_tests.sh build
-step "the build with clang" tools/setup.sh build-clang -DALMADRIN_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
+step "the build with clang" tools/setup.sh --tests build-clang -DALMADRIN_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
 sanitized() {
-  tools/setup.sh build-sanitize -DALMADRIN_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DALMADRIN_SANITIZE=ON &&
+  tools/setup.sh --tests build-sanitize -DALMADRIN_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DALMADRIN_SANITIZE=ON &&
     UBSAN_OPTIONS=print_stacktrace=1 tools/run_tests.sh build-sanitize -L '^(unit|scenario|fuzz)$'
 }
 step "unit tests, scenarios and fuzz targets under ASan and UBSan (clang)" sanitized

@@ -301,6 +301,19 @@ TEST_F(Window, ADroppedTextOfAnotherFormatLoadsConverted) {
   }
 }
 
+// A file the editor does not open, handed to it as a file manager does: the
+// reason shows in a dialog until dismissed, and the program ends with 2.
+TEST_F(Window, AFileRefusedAtStartIsSaidInADialog) {
+  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  work_.write("notes.log", "du texte\n");
+  auto editeur = start({(work_.path() / "notes.log").string()});
+  ASSERT_TRUE(window_);
+  xdotool({"key", "--window", std::to_string(*window_), "Return"});
+  EXPECT_EQ(editeur->wait(seconds(10)), 2);
+  std::string said = work_.read("output.txt");
+  EXPECT_NE(said.find("notes.log' is no NAME.TXT text"), std::string::npos) << said;
+}
+
 TEST_F(Window, ResizedWindowKeepsTheScreenWholeAndCentred) {
   auto editeur = start({"--aspect=square", "--scale=1"});
   ASSERT_TRUE(window_);

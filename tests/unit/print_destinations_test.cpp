@@ -242,7 +242,7 @@ TEST(PrintDestinations, ChosenOnTheCommandLine) {
   fs::path pdf = work.path() / "out" / "texte-1.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << told;
   EXPECT_NE(told.find("editeur: printed to " + pdf.string()), std::string::npos) << told;
-  std::system(("pdfinfo " + pdf.string() + " > " + pdf.string() + ".info").c_str());
+  ASSERT_EQ(std::system(("pdfinfo " + pdf.string() + " > " + pdf.string() + ".info").c_str()), 0);
   EXPECT_NE(slurp(pdf.string() + ".info").find("595.2"), std::string::npos);  // A4 is 595.28 points wide
 }
 

@@ -20,6 +20,7 @@
 #include "frontends/host/recovery.h"
 #include "frontends/host/recovery_notice.h"
 #include "frontends/host/screen_text.h"
+#include "frontends/host/start_refusal.h"
 #include "frontends/host/state_folder.h"
 #include "frontends/host/version.h"
 #include "printer_output/printer_connection.h"
@@ -193,7 +194,10 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
     std::cout << hostUsage(name, program.takesDocument);
     return 0;
   }
-  if (auto problem = startProblem(*options)) return cannotStart(name, *problem);
+  if (auto problem = startProblem(*options)) {
+    tellStartRefusal(*options, name, *problem);
+    return 2;
+  }
   if (options->print) {
     if (!program.print) {
       std::cerr << name << ": prints no documents (--print)\ntry --help\n";
@@ -209,14 +213,14 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
     }
     auto dosName = documentDosName(*options, error);
     if (!dosName) {
-      std::cerr << name << ": " << printableText(error) << "\n";
+      tellStartRefusal(*options, name, printableText(error));
       return 2;
     }
     document = *dosName;
   }
   std::string glyphs, why;
   if (!options->glyphsPath.empty() && !readGlyphTable(options->glyphsPath, glyphs, why)) {
-    std::cerr << program.edition.programName << ": " << why << "\n";
+    tellStartRefusal(*options, name, why);
     return 2;
   }
   auto dataFolders = dataDirectoriesFor(*options, program.edition);
@@ -252,7 +256,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   auto destination = chooseDestination(options->printer, frontEnd->interactive(),
                                        *printer_render::paperNamed(options->paper), printerError);
   if (!printerError.empty()) {
-    std::cerr << program.edition.programName << ": " << printerError << "\n";
+    tellStartRefusal(*options, name, printerError);
     return 2;
   }
   std::optional<PrinterConnection> printing;
