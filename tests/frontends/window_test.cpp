@@ -2,9 +2,9 @@
 // pixels against the headless screen of the same keys, at whole scales and
 // filling any size or the full screen (with and without a window manager),
 // keys typed through the X keyboard, letter-boxing, the icon, the title (and
-// a print that fails later told there), closing, stop signals, a quiet
-// start, and the CPU a program waiting for a key uses. Skipped where Xvfb
-// is missing.
+// a print that fails later told there), texts of other programs dropped,
+// closing, stop signals, a quiet start, and the CPU a program waiting for a
+// key uses. Skipped where Xvfb is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -254,6 +254,52 @@ TEST_F(Window, DroppedFileLoadsOnceTheMenuIsClosed) {
   std::string said = work_.read("output.txt");
   EXPECT_NE(said.find("LETTRE.TXT' loads once the text's editing screen is back"), std::string::npos) << said;
   EXPECT_NE(said.find("drive B: is "), std::string::npos) << said;
+}
+
+// Texts of other programs dropped on the window, a UTF-8 one with line
+// feeds and a code page 850 one with CR LF: each loads in the programs'
+// format, its accents on the screen, the title says what it was read as,
+// and the file stays as it was. Closing the window keeps no copy of the
+// text: the file holds it.
+TEST_F(Window, ADroppedTextOfAnotherFormatLoadsConverted) {
+  struct {
+    const char* what;
+    std::string bytes, readAs;
+  } cases[] = {
+      {"UTF-8",
+       "Ch\xC3\xA8re Marie,\nVoici la lettre de l'\xC3\xA9t\xC3\xA9, \xC3\xA0 lire pr\xC3\xA8s de la fen\xC3\xAAtre.\n",
+       "read as UTF-8 and loaded"},
+      {"code page 850",
+       "Ch\x8Are Marie,\r\nVoici la lettre de l'\x82t\x82, \x85 lire pr\x8As de la fen\x88tre.\r\n\xB7 bient\x93t, "
+       "\xD4VE\r\n",
+       "read as CP850 (a guess) and loaded"},
+  };
+  std::filesystem::create_directory(work_.path() / "textes");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    work_.write("textes/LETTRE.TXT", c.bytes);
+    const std::string keys = "{drop:" + (work_.path() / "textes/LETTRE.TXT").string() + "}";
+    work_.write("keys", keys);
+    auto editeur = start({"--aspect=square", "--scale=1", "--keys=" + (work_.path() / "keys").string()},
+                         {"SDL_AUDIODRIVER=dummy", "XDG_STATE_HOME=" + (work_.path() / "state").string()});
+    ASSERT_TRUE(window_);
+    HeadlessScreen headless = runHeadless(keys);
+    EXPECT_EQ(headless.rows()[2].find("\u2551Ch\u00E8re Marie,"), 0u) << headless.text;
+    EXPECT_NE(headless.rows()[3].find("l'\u00E9t\u00E9, \u00E0 lire pr\u00E8s de la fen\u00EAtre."), std::string::npos)
+        << headless.text;
+    expectWindowShows(expectedWindow(headless, 1, 640, 400, 0, 0), "window-dropped-converted");
+    std::string title;
+    EXPECT_TRUE(
+        eventually([&] { return (title = x_->title(*window_)).find(c.readAs) != std::string::npos; }, seconds(10)))
+        << title;
+    x_->close(*window_);
+    EXPECT_EQ(editeur->wait(seconds(10)), 0);
+    EXPECT_EQ(work_.read("textes/LETTRE.TXT"), c.bytes);
+    std::string said = work_.read("output.txt");
+    EXPECT_NE(said.find("LETTRE.TXT' " + c.readAs), std::string::npos) << said;
+    EXPECT_EQ(said.find("the text was kept"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(work_.path() / "RECUP.TXT"));
+  }
 }
 
 // A file the editor does not open, handed to it as a file manager does: the

@@ -268,6 +268,9 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   auto fallbacks = stateFolders();
   armRescue(machine.data, machine.dos.knownContents(), textPlace(program.edition), keptTextPlaces(driveA, fallbacks),
             program.edition.programName);
+  auto noteNames = [&machine] { noteRecoveryNamesTaken(recoveryNamesTaken(machine.dos)); };
+  noteNames();
+  machine.dos.afterChange = noteNames;
   stops.setRescue(
       [](int signal) {
         rescue();
