@@ -7,7 +7,7 @@ BUILD=${1:-build}
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 libsdl2-dev libncurses-dev libx11-dev libcairo2-dev console-data xvfb xauth x11-xkb-utils xdotool xclip tmux poppler-utils ghostscript \
 python3 openbox \
-emscripten node-acorn chromium nodejs locales luit \
+emscripten node-acorn chromium nodejs locales \
 scdoc desktop-file-utils man-db groff-base dpkg-dev file"
 missing=""
 for p in $PACKAGES; do
