@@ -55,7 +55,7 @@ page.notices = () => [...document.querySelectorAll("#notices li > span")].map((e
 
 // Every button of the page gives the keys back to the screen once done.
 document.addEventListener("click", (e) => {
-  if (e.target.closest("button, label")) setTimeout(focusScreen);
+  if (e.target.closest("button, label")) focusScreen();
 });
 
 // ---- The screen ----------------------------------------------------------

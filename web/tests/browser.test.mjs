@@ -15,6 +15,9 @@ import { closeChromium, headlessRun, idle, launchChromium, openPage, removeScrat
 
 const DIST = path.resolve(process.env.DIST);
 const PROGRAMS = path.resolve(process.env.PROGRAMS);
+// Screenshots of the page, to look at (kept when SHOTS names a folder).
+const SHOTS = process.env.SHOTS ? path.resolve(process.env.SHOTS) : scratchFolder("shots");
+fs.mkdirSync(SHOTS, { recursive: true });
 let browser, server;
 
 before(async () => {
@@ -28,6 +31,8 @@ after(async () => {
 });
 
 function emptyFolder() { return scratchFolder("drive"); }
+// The notices the page shows, in order.
+function notices(page) { return page.evaluate(() => window.almadrin.notices()); }
 
 // Each program in a fresh profile's page, its screen after the script
 // compared with the headless program's after the same script.
@@ -169,7 +174,7 @@ test("a text not saved when the page goes away is kept on drive A", async () => 
     page = await openPage(context, server.url);
     assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);
     assert.equal(Buffer.from(await readFile(page, "RECUP1.TXT")).toString(), "Autre");
-    assert.match(await page.$eval("#status", (e) => e.textContent), /RECUP1\.TXT/);
+    assert.match((await notices(page)).join("\n"), /RECUP1\.TXT/);
 
     // Nothing running, nothing kept.
     await page.reload();
@@ -190,11 +195,10 @@ test("uploads take the host mapping's names; the drive comes back as a zip", asy
     fs.writeFileSync(path.join(folder, "beaucoup trop long.txt"), "x");
     const input = await page.$("#upload");
     await input.uploadFile(path.join(folder, "note.txt"), path.join(folder, "beaucoup trop long.txt"));
-    await page.waitForFunction(() => document.getElementById("status").textContent.includes("refusés"));
+    await page.waitForFunction(() => window.almadrin.notices().some((n) => n.includes("refusés")));
     assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".")), ["NOTE.TXT"]);
     // A text with line feeds is put in the programs' format, and the page says so.
-    assert.match(await page.evaluate(() => document.getElementById("status").textContent),
-                 /convertis au format des programmes : NOTE\.TXT \(UTF-8\)/);
+    assert.match((await notices(page)).join("\n"), /NOTE\.TXT : lu comme UTF-8, converti au format des programmes/);
 
     const zip = Buffer.from(await page.evaluate(() => Array.from(window.almadrin.driveZip())));
     const zipPath = path.join(folder, "a.zip");
@@ -245,6 +249,368 @@ test("a print job becomes a PDF of the printer's bytes", async () => {
     const inked = (from, to) => pixels.subarray(from * width, to * width).filter((v) => v < 160).length;
     assert.ok(inked(0, 72) > 50, "the two lines are printed in the top inch");
     assert.equal(inked(height / 2, height), 0);
+  } finally {
+    await context.close();
+  }
+});
+
+// ---- Files in both directions ------------------------------------------------
+const driveBytes = (page, name) => page.evaluate((n) => Array.from(FS.readFile("/drive_a/" + n)), name).then(Buffer.from);
+
+test("a UTF-8 text uploaded loads with its accents, said with what was transliterated; the original can be kept", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, `${server.url}?program=editeur`);
+    const folder = emptyFolder();
+    const utf8 = "Café crème\nÀ bientôt, œuvre\n";
+    fs.writeFileSync(path.join(folder, "cafe.txt"), utf8);
+    await (await page.$("#upload")).uploadFile(path.join(folder, "cafe.txt"));
+    await page.waitForFunction(() => window.almadrin.notices().some((n) => n.includes("CAFE.TXT")));
+    // Code page 437: é 130, è 138, ô 147; À and œ have no byte of their own.
+    const dos = Buffer.concat([Buffer.from("Caf\x82 cr\x8Ame\rA bient\x93t, oeuvre", "latin1")]);
+    assert.deepEqual(await driveBytes(page, "CAFE.TXT"), dos);
+    const said = (await notices(page)).join("\n");
+    assert.match(said, /CAFE\.TXT : lu comme UTF-8/);
+    assert.match(said, /ligne 2, colonne 1 : « À » : écrit « A »/);
+    assert.match(said, /ligne 2, colonne 12 : « œ » : écrit « oe »/);
+
+    // Loaded by the program, it shows as the headless program shows it.
+    await typeScript(page, LOAD);
+    const reference = emptyFolder();
+    fs.writeFileSync(path.join(reference, "CAFE.TXT"), dos);
+    const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, reference);
+    assert.equal((await screenDifference(page, shot)).differing, 0);
+
+    // The notice offers the file as it came instead.
+    await page.click("#notices li button");
+    await page.waitForFunction(() => window.almadrin.notices().length === 1);
+    assert.deepEqual(await driveBytes(page, "CAFE.TXT"), Buffer.from(utf8));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// Downloads go to a folder of the test; gives the folder.
+async function downloadsOf(context) {
+  const folder = emptyFolder();
+  const session = await browser.target().createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
+  return folder;
+}
+async function downloaded(folder, name) {
+  const file = path.join(folder, name);
+  for (let i = 0; i < 200 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+  return fs.readFileSync(file);
+}
+
+test("a text downloads as UTF-8 or as it is; the UTF-8 one uploaded again gives the same bytes", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const folder = await downloadsOf(context);
+    const page = await openPage(context, `${server.url}?program=editeur`);
+    await typeScript(page, "Lettre à Noël{Enter}deuxième ligne{F6}{Down}{Down}{Down}{Enter}LETTRE{Enter}");
+    const dos = await driveBytes(page, "LETTRE.TXT");
+    const [utf8Button, asIsButton] = await page.$$("#drive li button");
+    await utf8Button.click();
+    assert.equal((await downloaded(folder, "LETTRE.TXT")).toString(), "Lettre à Noël\ndeuxième ligne\n");
+    fs.renameSync(path.join(folder, "LETTRE.TXT"), path.join(folder, "lettre-utf8.txt"));
+    await asIsButton.click();
+    assert.deepEqual(await downloaded(folder, "LETTRE.TXT"), dos);
+
+    // Back from the computer: the same text, byte for byte.
+    fs.renameSync(path.join(folder, "lettre-utf8.txt"), path.join(folder, "autre.txt"));
+    await (await page.$("#upload")).uploadFile(path.join(folder, "autre.txt"));
+    await page.waitForFunction(() => FS.analyzePath("/drive_a/AUTRE.TXT").exists);
+    assert.deepEqual(await driveBytes(page, "AUTRE.TXT"), dos);
+  } finally {
+    await context.close();
+  }
+});
+
+test("backups are listed apart from the drive's files and left out of the zip", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, `${server.url}?program=editeur`);
+    // Saved twice: the second save keeps the first as the hidden backup.
+    await typeScript(page, SAVE);
+    await typeScript(page, "{Enter}encore{F6}{Down}{Down}{Down}{Enter}{Enter}O");
+    assert.ok(await page.evaluate(() => FS.analyzePath("/drive_a/.LETTRE.TXT.bak").exists));
+    const listed = (selector) => page.$$eval(`${selector} li > span:first-child`, (s) => s.map((e) => e.textContent));
+    assert.deepEqual(await listed("#drive"), ["LETTRE.TXT"]);
+    assert.deepEqual(await listed("#backups"), [".LETTRE.TXT.bak"]);
+    assert.equal(await page.$eval("#backups-section", (e) => e.hidden), false);
+    const zip = Buffer.from(await page.evaluate(() => Array.from(window.almadrin.driveZip())));
+    const zipPath = path.join(emptyFolder(), "a.zip");
+    fs.writeFileSync(zipPath, zip);
+    const names = execFileSync("python3", ["-c", "import zipfile, sys; print(zipfile.ZipFile(sys.argv[1]).namelist())", zipPath]);
+    assert.equal(names.toString().trim(), "['LETTRE.TXT']");
+  } finally {
+    await context.close();
+  }
+});
+
+// ---- Every screen size -------------------------------------------------------
+describe("on a phone the screen lies inside the viewport, 4:3 and crisp", () => {
+  const cases = [
+    // width, height, the side the screen fills
+    [375, 667, "width"],
+    [667, 375, "height"],
+  ];
+  for (const [width, height, fills] of cases) {
+    test(`${width}x${height}: the screen fills the ${fills}`, async () => {
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await context.newPage();
+        await page.setViewport({ width, height, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+        await page.goto(`${server.url}?program=editeur`);
+        await idle(page);
+        const shot = path.join(SHOTS, `phone-${width}x${height}.png`);
+        await page.screenshot({ path: shot });
+        const box = await page.evaluate(() => {
+          const c = document.getElementById("screen");
+          const r = c.getBoundingClientRect();
+          return { x: r.x, y: r.y, width: r.width, height: r.height, pixels: [c.width, c.height] };
+        });
+        const near = (a, b) => Math.abs(a - b) <= 1;
+        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5,
+                  JSON.stringify(box));
+        assert.ok(fills === "width" ? near(box.width, width) : near(box.height, height), JSON.stringify(box));
+        assert.ok(near(box.width * 3, box.height * 4), JSON.stringify(box));
+        // Drawn at the display's own pixels.
+        assert.deepEqual(box.pixels, [Math.round(box.width * 2), Math.round(box.height * 2)]);
+        // The row of PC keys shows, inside the viewport.
+        const keys = await page.$eval("#touch-keys", (e) => e.getBoundingClientRect().toJSON());
+        assert.ok(keys.height > 0 && keys.bottom <= height && keys.right <= width, JSON.stringify(keys));
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+// ---- Touch typing, paste and drop ---------------------------------------------
+// The page on a touch screen, its screen tapped: the text field that raises
+// a touch keyboard has the focus.
+async function tappedPage(context, program) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (e) => page.errors.push(e.message));
+  await page.setViewport({ width: 375, height: 667, hasTouch: true, isMobile: true });
+  await page.goto(`${server.url}?program=${program}`);
+  await idle(page);
+  await page.tap("#screen");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "keys");
+  // Key events seen by the page from here on.
+  await page.evaluate(() => {
+    window.keyEvents = 0;
+    document.addEventListener("keydown", () => window.keyEvents++, true);
+  });
+  page.cdp = await page.createCDPSession();
+  return page;
+}
+
+async function sameScreenAs(page, program, script, folder = emptyFolder()) {
+  await idle(page);
+  const { shot } = headlessRun(PROGRAMS, program, script, folder);
+  const difference = await screenDifference(page, shot);
+  if (difference.differing && process.env.SHOTS) {
+    const png = await page.evaluate(() => window.almadrin.screen.toDataURL().split(",")[1]);
+    fs.writeFileSync(path.join(SHOTS, "differing-page.png"), Buffer.from(png, "base64"));
+    fs.copyFileSync(shot, path.join(SHOTS, "differing-headless.png"));
+  }
+  assert.equal(difference.differing, 0, JSON.stringify(difference));
+}
+
+test("a tap raises the touch keyboard; text without key events is typed as the window types it", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await tappedPage(context, "editeur");
+    await page.cdp.send("Input.insertText", { text: "Dicté à l’œil, ça" });
+    // A word of an input method, composed, then committed.
+    await page.cdp.send("Input.imeSetComposition", { text: "é", selectionStart: 1, selectionEnd: 1 });
+    await page.cdp.send("Input.insertText", { text: "é" });
+    await page.cdp.send("Input.insertText", { text: "\n€" });
+    await sameScreenAs(page, "editeur", "Dicté à l'oeil, çaé{Enter}EUR");
+    assert.equal(await page.evaluate(() => window.keyEvents), 0);
+    assert.equal(await page.$eval("#keys", (e) => e.value), "");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test("the row of PC keys types them and leaves the touch keyboard up", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await tappedPage(context, "editeur");
+    const key = (code) => page.tap(`#touch-keys button[data-code="${code}"]`);
+    await page.cdp.send("Input.insertText", { text: "abc" });
+    await key("ArrowLeft");
+    await key("ArrowLeft");
+    await key("Delete");
+    await key("End");
+    await page.cdp.send("Input.insertText", { text: "x" });
+    await key("Tab");
+    await key("F6");
+    await key("ArrowDown");
+    await sameScreenAs(page, "editeur", "abc{Left}{Left}{Del}{End}x{Tab}{F6}{Down}");
+    await key("Escape");
+    await sameScreenAs(page, "editeur", "abc{Left}{Left}{Del}{End}x{Tab}{F6}{Down}{Esc}");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "keys");
+    const shot = path.join(SHOTS, "touch-keys.png");
+    await page.screenshot({ path: shot });
+  } finally {
+    await context.close();
+  }
+});
+
+test("a paste, by Shift+Insert or by the browser, types the clipboard's text as the window does", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, `${server.url}?program=editeur`);
+    await context.overridePermissions(server.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    await page.focus("#screen");
+    await page.evaluate(() => {
+      document.addEventListener("paste", () => { window.pasted = true; });
+      return navigator.clipboard.writeText("Collé « ici »\r\n“œuf”\tfin");
+    });
+    const cdp = await page.createCDPSession();
+    const shiftInsert = { key: "Insert", code: "Insert", modifiers: 8, windowsVirtualKeyCode: 45 };
+    await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", key: "Shift", code: "ShiftLeft", modifiers: 8, windowsVirtualKeyCode: 16 });
+    await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...shiftInsert });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...shiftInsert });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Shift", code: "ShiftLeft", windowsVirtualKeyCode: 16 });
+    await page.waitForFunction(() => window.pasted);
+    // Typographic quotes as plain ones, the tab as a space.
+    const pasted = 'Collé « ici »{Enter}"oeuf" fin';
+    await sameScreenAs(page, "editeur", pasted);
+    // The browser's own paste (its menu, a long press) comes as an event.
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData("text/plain", "\nencore");
+      document.getElementById("keys").dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+    });
+    await sameScreenAs(page, "editeur", pasted + "{Enter}encore");
+  } finally {
+    await context.close();
+  }
+});
+
+// Drops host files on the page's screen as a desktop would.
+async function dropOnScreen(page, files) {
+  const cdp = await page.createCDPSession();
+  const box = await (await page.$("#screen")).boundingBox();
+  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const data = { items: [], files, dragOperationsMask: 1 };
+  for (const type of ["dragEnter", "dragOver", "drop"]) await cdp.send("Input.dispatchDragEvent", { type, ...at, data });
+  await cdp.detach();
+}
+
+test("a text dropped on the screen goes on drive A converted and loads as in the window", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, `${server.url}?program=editeur`);
+    const folder = emptyFolder();
+    fs.writeFileSync(path.join(folder, "depot.txt"), "Déposé ici\nligne 2\n");
+    await typeScript(page, "avant");
+    await dropOnScreen(page, [path.join(folder, "depot.txt")]);
+    await page.waitForFunction(() => FS.analyzePath("/drive_a/DEPOT.TXT").exists);
+    const reference = emptyFolder();
+    fs.writeFileSync(path.join(reference, "DEPOT.TXT"), Buffer.from("D\x82pos\x82 ici\rligne 2", "latin1"));
+    // A text on the screen: the window's question first.
+    await sameScreenAs(page, "editeur", `avant{drop:${path.join(reference, "DEPOT.TXT")}}`, reference);
+    await typeScript(page, "O");
+    await sameScreenAs(page, "editeur", `avant{drop:${path.join(reference, "DEPOT.TXT")}}O`, reference);
+    assert.equal(await page.title(), "editeur - DEPOT");
+
+    // utilitaires has no text: the file stays on drive A, and the page says so until put away.
+    await page.goto(`${server.url}?program=utilitaires`);
+    await idle(page);
+    await dropOnScreen(page, [path.join(folder, "depot.txt")]);
+    await page.waitForFunction(() => window.almadrin.notices().some((n) => n.includes("n'a pas de texte")));
+    await typeScript(page, "{Down}");
+    assert.ok((await notices(page)).some((n) => n.includes("utilitaires n'a pas de texte")));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// ---- Notices and focus ---------------------------------------------------------
+test("a program chosen while a text is on the screen: the notice of its RECUP file stays", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    let page = await openPage(context, `${server.url}?program=editeur`);
+    await typeScript(page, "Pas gardé");
+    await Promise.all([page.waitForNavigation(), page.click('#programs button[data-program="editeur101"]')]);
+    await idle(page);
+    assert.equal(new URL(page.url()).search, "?program=editeur101");
+    const said = () => notices(page).then((n) => n.join("\n"));
+    assert.match(await said(), /Le texte de editeur n'était pas enregistré : il a été gardé sur le lecteur A dans RECUP\.TXT avant de lancer editeur101/);
+    assert.equal(Buffer.from(await driveBytes(page, "RECUP.TXT")).toString("latin1"), "Pas gard\x82");
+    // It stays while the program runs and keys are typed, until put away.
+    await typeScript(page, "texte{Enter}");
+    await new Promise((r) => setTimeout(r, 500));
+    assert.match(await said(), /RECUP\.TXT/);
+    assert.match(await page.$eval("#status", (e) => e.textContent), /^editeur101/);
+    await page.screenshot({ path: path.join(SHOTS, "recovery-notice.png") });
+    await page.click("#notices li button");
+    assert.deepEqual(await notices(page), []);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "keys");
+  } finally {
+    await context.close();
+  }
+});
+
+test("after a click in the panel the keys go to the screen again", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const folder = await downloadsOf(context);
+    const page = await openPage(context, `${server.url}?program=editeur`);
+    await page.click("#download-all");
+    await downloaded(folder, "lecteur-a.zip");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "keys");
+    const client = await page.createCDPSession();
+    for (const type of ["keyDown", "keyUp"])
+      await client.send("Input.dispatchKeyEvent", { type, key: "z", code: "KeyZ", text: type === "keyDown" ? "z" : "", windowsVirtualKeyCode: 90 });
+    await sameScreenAs(page, "editeur", "z");
+    // The status line says what runs, never the panel's last message.
+    assert.match(await page.$eval("#status", (e) => e.textContent), /^editeur/);
+  } finally {
+    await context.close();
+  }
+});
+
+// ---- Installable ---------------------------------------------------------------
+test("the page has a manifest with its icons, and says what each program is", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, server.url);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const m = await (await fetch(link.href)).json();
+      const icons = await Promise.all(m.icons.map(async (icon) => {
+        const image = new Image();
+        image.src = new URL(icon.src, link.href).href;
+        await image.decode();
+        return [icon.sizes, `${image.width}x${image.height}`];
+      }));
+      return { name: m.name, display: m.display, start: m.start_url, icons };
+    });
+    assert.equal(manifest.name, "Almadrin");
+    assert.equal(manifest.display, "standalone");
+    for (const [sizes, drawn] of manifest.icons) assert.equal(drawn, sizes);
+    assert.ok(manifest.icons.some(([s]) => s === "192x192") && manifest.icons.some(([s]) => s === "512x512"));
+    const lines = await page.$$eval("#welcome dt", (d) => d.map((e) => [e.textContent, e.nextElementSibling.textContent]));
+    assert.deepEqual(lines.map(([name]) => name), ["editeur", "editeur101", "utilitaires"]);
+    for (const [, line] of lines) assert.ok(line.length > 10);
+    assert.ok(await page.$eval("#welcome", (e) => e.getBoundingClientRect().height > 0));
+    await page.screenshot({ path: path.join(SHOTS, "first-visit.png") });
+    // Gone once a program runs.
+    await page.click('#welcome button[data-program="editeur"]');
+    await idle(page);
+    assert.equal(await page.$eval("#welcome", (e) => e.getBoundingClientRect().height), 0);
   } finally {
     await context.close();
   }

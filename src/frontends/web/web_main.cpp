@@ -65,7 +65,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int almadrin_run(const char* name) {
   // of the edition first.
   std::filesystem::path data = kDataDirectory;
   machine->dos.setDataDirectories({data / program->edition.programName, data});
-  frontEnd.attach(*machine, {program->edition.programName, documentTitle(*machine, program->edition), kRomFont, nullptr});
+  frontEnd.attach(*machine,
+                  {program->edition.programName, documentTitle(*machine, program->edition), kRomFont, nullptr});
   HostExit exit{ExitReason::programExit, 0};
   runningMachine = machine.get();
   runningEdition = &program->edition;
@@ -154,7 +155,7 @@ std::string changeReport(const ImportedText& text) {
 // text was kept as it was; *report says what the conversion changed, a line
 // for each change.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_import_text(const char* bytes, int size, int* outSize,
-                                                                   const char** encoding, const char** report) {
+                                                                 const char** encoding, const char** report) {
   static std::string text, said, changes;
   ImportedText imported = importText(std::string_view(bytes, size_t(size)));
   text = std::move(imported.bytes);
