@@ -473,7 +473,7 @@ test("a paste, by Shift+Insert or by the browser, types the clipboard's text as 
     await page.focus("#screen");
     await page.evaluate(() => {
       document.addEventListener("paste", () => { window.pasted = true; });
-      return navigator.clipboard.writeText("Collé « ici »\r\n“œuf”\tfin");
+      return navigator.clipboard.writeText("Collé ici, à côté\r\n“œuf”\tfin");
     });
     const cdp = await page.createCDPSession();
     const shiftInsert = { key: "Insert", code: "Insert", modifiers: 8, windowsVirtualKeyCode: 45 };
@@ -483,7 +483,7 @@ test("a paste, by Shift+Insert or by the browser, types the clipboard's text as 
     await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Shift", code: "ShiftLeft", windowsVirtualKeyCode: 16 });
     await page.waitForFunction(() => window.pasted);
     // Typographic quotes as plain ones, the tab as a space.
-    const pasted = 'Collé « ici »{Enter}"oeuf" fin';
+    const pasted = 'Collé ici, à côté{Enter}"oeuf" fin';
     await sameScreenAs(page, "editeur", pasted);
     // The browser's own paste (its menu, a long press) comes as an event.
     await page.evaluate(() => {
@@ -492,6 +492,10 @@ test("a paste, by Shift+Insert or by the browser, types the clipboard's text as 
       document.getElementById("keys").dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
     });
     await sameScreenAs(page, "editeur", pasted + "{Enter}encore");
+
+    // "Copier" puts the selection on the clipboard, in UTF-8.
+    await typeScript(page, "{Home}{^S}{Down}{Right}{Right}{Right}{^D}");
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()) === "Collé ici, à côté\n\"oe");
   } finally {
     await context.close();
   }
