@@ -275,9 +275,71 @@ function beep() {
 }
 
 // ---- Drive A ---------------------------------------------------------------
-function syncDrive(populate) {
-  return new Promise((resolve, reject) => FS.syncfs(populate, (err) => (err ? reject(err) : resolve())));
+// Kept in the browser's storage (IndexedDB), or in a folder of the user's
+// disk where the browser offers one (folder_drive.js).
+let folder = null;       // the folder's handle while drive A is one
+const known = new Map();  // what the folder holds, as far as the page knows
+
+// Drive A's files read from their store (populate) or written to it.
+async function syncDrive(populate) {
+  if (!folder) return new Promise((resolve, reject) => FS.syncfs(populate, (err) => (err ? reject(err) : resolve())));
+  if (!populate)
+    return FolderDrive.write(folder, driveEntries().map((name) => ({ name, bytes: FS.readFile(DRIVE + "/" + name) })), known);
+  const { files, tooLarge } = await FolderDrive.read(folder);
+  for (const { name, bytes } of files) {
+    FS.writeFile(DRIVE + "/" + name, bytes);
+    known.set(name, bytes);
+  }
+  if (tooLarge.length) notify(`Trop grands pour le lecteur A, laissés dans le dossier : ${tooLarge.join(", ")}`);
 }
+
+// The folder chosen before, when the browser still grants it; else drive A
+// is the browser's, and a notice offers the folder again.
+async function chosenFolder() {
+  if (!FolderDrive.offered) return null;
+  const chosen = await FolderDrive.remembered().catch(() => null);
+  if (!chosen) return null;
+  if ((await FolderDrive.permission(chosen, false).catch(() => "denied")) === "granted") return chosen;
+  notify(`Le dossier « ${chosen.name} » n'est pas ouvert : le lecteur A est celui du navigateur.`, { actions: [
+    [`Rouvrir « ${chosen.name} »`, async () => {
+      if ((await FolderDrive.permission(chosen, true)) === "granted") location.reload();
+    }],
+    ["Oublier ce dossier", () => FolderDrive.forget()],
+  ] });
+  return null;
+}
+
+// A folder of the disk becomes drive A, from the page's next start on
+// (now, the text on the screen kept as a closed tab keeps it).
+async function openFolder() {
+  let chosen;
+  try {
+    chosen = await showDirectoryPicker({ id: "almadrin", mode: "readwrite" });
+  } catch (err) {
+    if (err.name !== "AbortError") notify("Le dossier n'a pas pu être ouvert : " + err.message, { refusal: true });
+    return;
+  }
+  if ((await FolderDrive.permission(chosen, true)) !== "granted") {
+    notify(`Le navigateur ne laisse pas écrire dans « ${chosen.name} ».`, { refusal: true });
+    return;
+  }
+  await FolderDrive.remember(chosen);
+  location.reload();
+}
+
+async function leaveFolder() {
+  await FolderDrive.forget();
+  location.reload();
+}
+
+function showDriveStore() {
+  document.getElementById("drive-place").textContent =
+    folder ? `Dans le dossier « ${folder.name} » du disque.` : "Dans le navigateur.";
+  document.getElementById("open-folder").hidden = !FolderDrive.offered || folder !== null;
+  document.getElementById("leave-folder").hidden = folder === null;
+}
+document.getElementById("open-folder").addEventListener("click", openFolder);
+document.getElementById("leave-folder").addEventListener("click", leaveFolder);
 
 // The files of drive A, backups apart: a name that starts with a dot is
 // hidden from the programs (".LETTRE.TXT.bak", the version before the
@@ -352,7 +414,8 @@ async function store(wake) {
   try {
     await syncDrive(false);
   } catch (err) {
-    notify("Le lecteur A n'a pas pu être enregistré dans le navigateur : " + err, { refusal: true });
+    notify(`Le lecteur A n'a pas pu être enregistré ${folder ? "dans le dossier" : "dans le navigateur"} : ${err}`,
+           { refusal: true });
   }
   showDrive();
   wake();
@@ -567,11 +630,14 @@ async function loadData() {
 
 async function prepare() {
   FS.mkdir(DRIVE);
-  FS.mount(IDBFS, {}, DRIVE);
+  folder = await chosenFolder();
+  if (!folder) FS.mount(IDBFS, {}, DRIVE);
   FS.mkdir(DATA);
   await Promise.all([syncDrive(true), loadData()]);
   FS.chdir(DRIVE);
   const kept = await restoreKeptTexts();
+  if (kept.length) await syncDrive(false);
+  showDriveStore();
   showDrive();
   page.state = "ready";
   status("Choisissez un programme.");

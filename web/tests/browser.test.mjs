@@ -619,3 +619,66 @@ test("the page has a manifest with its icons, and says what each program is", as
     await context.close();
   }
 });
+
+// ---- A folder of the disk as drive A ----------------------------------------------
+// The headless browser has no folder picker: the page is given a folder of
+// the browser's own private file system, a real folder handle, as if the
+// user had picked it.
+test("a folder opened is drive A: read, saved to, remembered; the browser's drive comes back", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    page.errors = [];
+    page.on("pageerror", (e) => page.errors.push(e.message));
+    await page.evaluateOnNewDocument(() => {
+      window.showDirectoryPicker = async () =>
+        (await navigator.storage.getDirectory()).getDirectoryHandle("Mes textes", { create: true });
+    });
+    await page.goto(`${server.url}?program=editeur`);
+    await idle(page);
+    // A file of the folder before it is opened, and one on the browser's drive.
+    await page.evaluate(async () => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle("Mes textes", { create: true });
+      const writable = await (await folder.getFileHandle("NOTE.TXT", { create: true })).createWritable();
+      await writable.write(new TextEncoder().encode("Dans le dossier"));
+      await writable.close();
+    });
+    await typeScript(page, SAVE);
+    assert.equal(await page.$eval("#drive-place", (e) => e.textContent), "Dans le navigateur.");
+
+    await Promise.all([page.waitForNavigation(), page.click("#open-folder")]);
+    await idle(page);
+    const folderFiles = () => page.evaluate(async () => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle("Mes textes");
+      const files = {};
+      for await (const [name, entry] of folder.entries())
+        files[name] = Array.from(new Uint8Array(await (await entry.getFile()).arrayBuffer()));
+      return files;
+    });
+    assert.equal(await page.$eval("#drive-place", (e) => e.textContent), "Dans le dossier « Mes textes » du disque.");
+    // (The text on the screen when the page started anew is kept there too, in RECUP.TXT.)
+    const driveFiles = () => page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== "." && !n.startsWith("RECUP")).sort());
+    assert.deepEqual(await driveFiles(), ["NOTE.TXT"]);
+    assert.deepEqual(await page.$$eval("#drive li > span:first-child", (s) => s.map((e) => e.textContent)), ["NOTE.TXT", "RECUP.TXT"]);
+    // The program reads the folder's file and saves into the folder.
+    await typeScript(page, "{F6}{Down}{Down}{Enter}{Enter}Sauv\u00e9 {F6}{Down}{Down}{Down}{Enter}{Enter}O");
+    const saved = await folderFiles();
+    assert.equal(Buffer.from(saved["NOTE.TXT"]).toString("latin1"), "Sauv\x82 Dans le dossier");
+    assert.equal(Buffer.from(saved[".NOTE.TXT.bak"]).toString(), "Dans le dossier");
+
+    // Remembered at the next start.
+    await page.reload();
+    await idle(page);
+    assert.match(await page.$eval("#drive-place", (e) => e.textContent), /Mes textes/);
+    assert.deepEqual(await driveFiles(), ["NOTE.TXT"]);
+
+    // Back to the browser's drive, as it was.
+    await Promise.all([page.waitForNavigation(), page.click("#leave-folder")]);
+    await idle(page);
+    assert.equal(await page.$eval("#drive-place", (e) => e.textContent), "Dans le navigateur.");
+    assert.deepEqual(await driveFiles(), ["LETTRE.TXT"]);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
