@@ -17,10 +17,13 @@
 
 namespace {
 
-// The page's side, in web/page/almadrin.js (Module.web).
-EM_JS(void, web_present, (const uint8_t* rgba, int width),
-      { Module.web.present(HEAPU8.slice(rgba, rgba + width * 200 * 4), width); });
-EM_JS(void, web_wait_input, (), { return Asyncify.handleSleep(wake = > Module.web.waitInput(wake)); });
+// The page's side, in web/page/page.js (Module.web). (clang-format would
+// break the JavaScript.)
+// clang-format off
+EM_JS(void, web_present, (const uint8_t* rgba, int width), {
+  Module.web.present(HEAPU8.slice(rgba, rgba + width * 200 * 4), width);
+});
+EM_JS(void, web_wait_input, (), { return Asyncify.handleSleep(wake => Module.web.waitInput(wake)); });
 // Fills fields (scan code, key code, modifiers, repeat) and *text (UTF-8,
 // allocated with malloc, for the caller to free); gives the event's kind, 0
 // when none is pending.
@@ -41,9 +44,12 @@ EM_JS(void, web_title, (const char* title), { Module.web.title(UTF8ToString(titl
 EM_JS(void, web_beep, (), { Module.web.beep(); });
 EM_JS(void, web_notice, (const char* line), { Module.web.notice(UTF8ToString(line)); });
 EM_JS(void, web_clipboard, (const char* utf8), { Module.web.clipboard(UTF8ToString(utf8)); });
-EM_JS(void, web_store, (), { return Asyncify.handleSleep(wake = > Module.web.store(wake)); });
-EM_JS(void, web_print, (const uint8_t* bytes, int count, const char* pdf, int pdfSize, int pages),
-      { Module.web.print(HEAPU8.slice(bytes, bytes + count), HEAPU8.slice(pdf, pdf + pdfSize), pages); });
+EM_JS(void, web_store, (), { return Asyncify.handleSleep(wake => Module.web.store(wake)); });
+EM_JS(void, web_print, (const uint8_t* bytes, int count, const char* pdf, int pdfSize, int pages), {
+  Module.web.print(HEAPU8.slice(bytes, bytes + count), HEAPU8.slice(pdf, pdf + pdfSize), pages);
+});
+
+// clang-format on
 
 enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3, paste = 4, drop = 5 };
 enum ModifierBit { shiftBit = 1, ctrlBit = 2, leftAltBit = 4, numLockBit = 8 };
