@@ -446,7 +446,7 @@ function importText(bytes) {
 // gives the names they took. Each conversion is said, with what it changed,
 // and the original can be kept instead.
 async function addFiles(files) {
-  const refused = [], added = [];
+  const refused = [], added = [], asTheyCame = [];
   for (const file of files) {
     const name = driveName(file.name);
     if (!name) {
@@ -455,9 +455,14 @@ async function addFiles(files) {
     }
     const original = new Uint8Array(await file.arrayBuffer());
     const text = name.endsWith(".TXT") ? importText(original) : { bytes: original, encoding: "" };
+    if (keepReplaced(name, text.bytes))
+      notify(`${name} remplace celui du lecteur A, gardé dans les copies de sécurité (.${name}.bak).`);
     FS.writeFile(DRIVE + "/" + name, text.bytes);
     added.push(name);
-    if (!text.encoding) continue;
+    if (!text.encoding) {
+      asTheyCame.push(name);
+      continue;
+    }
     const guess = text.encoding.endsWith("?");
     const changes = text.report ? `\nCaractères changés :\n${text.report.trimEnd()}` : "";
     notify(`${name} : lu comme ${text.encoding.replace(/\?$/, "")}${guess ? " (une supposition)" : ""}, converti au format des programmes (page de code 437, un retour chariot à chaque fin de paragraphe).${changes}`,
@@ -465,9 +470,21 @@ async function addFiles(files) {
   }
   await syncDrive(false);
   showDrive();
+  if (asTheyCame.length) notify(`Ajouté(s) au lecteur A tel(s) quel(s) : ${asTheyCame.join(", ")}`);
   if (refused.length)
     notify("Noms refusés (8 caractères, un point, 3 caractères) : " + refused.join(", "), { refusal: true });
   return added;
+}
+
+// A file of drive A about to be replaced by other bytes is kept as its
+// backup, as a save keeps the version before it; true when it was.
+function keepReplaced(name, bytes) {
+  const path = DRIVE + "/" + name;
+  if (!FS.analyzePath(path).exists) return false;
+  const old = FS.readFile(path);
+  if (old.length === bytes.length && old.every((b, i) => b === bytes[i])) return false;
+  FS.writeFile(DRIVE + "/." + name + ".bak", old);
+  return true;
 }
 
 async function keepOriginal(name, bytes) {
@@ -479,8 +496,7 @@ async function keepOriginal(name, bytes) {
 document.getElementById("upload").addEventListener("change", async (e) => {
   const files = [...e.target.files];
   e.target.value = "";
-  const added = await addFiles(files);
-  if (added.length) notify(`${added.length} fichier(s) ajouté(s) au lecteur A : ${added.join(", ")}`);
+  await addFiles(files);
   focusScreen();
 });
 page.driveZip = () => Zip.make(driveFiles().map((name) => ({
@@ -596,7 +612,8 @@ const engine = {
     },
     nextEvent() { return events.shift(); },
     title(text) { document.title = text; },
-    notice(line) { notify(line); },
+    // The host's lines (the drive's backups) name drive A's files by their paths.
+    notice(line) { notify(line.replaceAll(DRIVE + "/", "")); },
     clipboard(text) { if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {}); },
     beep,
     store,

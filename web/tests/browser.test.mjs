@@ -283,8 +283,15 @@ test("a UTF-8 text uploaded loads with its accents, said with what was translite
 
     // The notice offers the file as it came instead.
     await page.click("#notices li button");
-    await page.waitForFunction(() => window.almadrin.notices().length === 1);
+    await page.waitForFunction(() => !window.almadrin.notices().some((n) => n.includes("lu comme")));
     assert.deepEqual(await driveBytes(page, "CAFE.TXT"), Buffer.from(utf8));
+
+    // Another file of that name takes its place; the one replaced is kept as its backup.
+    fs.writeFileSync(path.join(folder, "cafe.txt"), "Autre café\n");
+    await (await page.$("#upload")).uploadFile(path.join(folder, "cafe.txt"));
+    await page.waitForFunction(() => window.almadrin.notices().some((n) => n.includes("remplace")));
+    assert.deepEqual(await driveBytes(page, "CAFE.TXT"), Buffer.from("Autre caf\x82", "latin1"));
+    assert.deepEqual(await driveBytes(page, ".CAFE.TXT.bak"), Buffer.from(utf8));
     assert.deepEqual(page.errors, []);
   } finally {
     await context.close();
