@@ -14,8 +14,8 @@ WEB_BUILD="$HOST/web-wasm"
 # Debian's emscripten runs its optimizer with the system's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-[ -x "$HOST/tools/embed_bytes" ] && [ -f "$HOST/share/almadrin/icones.img" ] &&
-  [ -f "$HOST/share/almadrin/icons/512x512/almadrin.png" ] || tools/setup.sh "$HOST"
+command -v emcmake >/dev/null && [ -x "$HOST/tools/embed_bytes" ] && [ -f "$HOST/share/almadrin/icones.img" ] &&
+  [ -f "$HOST/share/almadrin/icons/512x512/almadrin.png" ] || tools/setup.sh --web "$HOST"
 emcmake cmake -S web -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOST_BUILD="$HOST" >/dev/null
 ninja -C "$WEB_BUILD" almadrin
 

@@ -26,6 +26,7 @@ struct MemoryLayout {
   Pos screenState;  // the screen layer's variables, see ScreenVar
   Pos printState;   // the printing variables, see print_var
   Pos scratch;      // small texts built by the engine (file extensions)
+  Pos keyWait;      // what the program waits for a key in, see ui/key_wait.h
   Pos utilities;    // utilitaires: its main menu's texts and flag, see utilities_area.h
 };
 
@@ -42,6 +43,7 @@ constexpr uint16_t kUtilitiesTextAreaSize = 5000;
 constexpr uint16_t kTreeAreaSize = 10000;
 constexpr uint16_t kUtilitiesClearedBlockSize = 31500;
 constexpr uint16_t kScratchSize = 128;
+constexpr uint16_t kKeyWaitSize = 4;
 constexpr uint16_t kUtilitiesAreaSize = 384;
 constexpr uint16_t kFontTableSize = 2048;
 
@@ -76,9 +78,10 @@ constexpr MemoryLayout makeMemoryLayout(uint16_t lineTableOffset, uint16_t workB
   m.screenState = Pos(m.fontTable + kFontTableSize);
   m.printState = Pos(m.screenState + 32);
   m.scratch = Pos(m.printState + 16);
+  m.keyWait = Pos(m.scratch + kScratchSize);
   return m;
 }
-static_assert(makeMemoryLayout(0, 1500).scratch + kScratchSize <= DataSpace::kSize, "areas must fit the data space");
+static_assert(makeMemoryLayout(0, 1500).keyWait + kKeyWaitSize <= DataSpace::kSize, "areas must fit the data space");
 
 // utilitaires: the record and line table of edition 1.01, a smaller text
 // area followed by the tree area, and behind the cleared block the areas of
@@ -93,9 +96,9 @@ constexpr MemoryLayout makeUtilitiesLayout() {
   m.iconArea = Pos(m.textArea + kUtilitiesClearedBlockSize);
   uint16_t shift = uint16_t(below - m.iconArea);
   for (Pos* p : {&m.fontArea, &m.wastebasket, &m.workBuffer, &m.graphicLine, &m.fontTable, &m.screenState,
-                 &m.printState, &m.scratch})
+                 &m.printState, &m.scratch, &m.keyWait})
     *p = Pos(*p - shift);
-  m.utilities = Pos(m.scratch + kScratchSize);
+  m.utilities = Pos(m.keyWait + kKeyWaitSize);
   return m;
 }
 static_assert(makeUtilitiesLayout().treeArea + kTreeAreaSize <= makeUtilitiesLayout().iconArea,

@@ -36,7 +36,14 @@ struct Request {
   std::vector<std::string> gets, sets;
   std::string from, to;
   std::vector<std::string> files;
+  bool backUp = true;
 };
+
+// CODE:..., as a glyph given to --set: never the name of a table.
+bool looksLikeGlyph(const std::string& a) {
+  size_t colon = a.rfind(':');
+  return colon != std::string::npos && parseGlyphCode(std::string_view(a).substr(0, colon));
+}
 
 }  // namespace
 
@@ -65,13 +72,26 @@ int runGlyphorCommandLine(const std::vector<std::string>& args, const fs::path& 
     return code;
   };
   for (const auto& a : args) {
-    if (startsWith(a, "--get=")) r.gets.push_back(a.substr(6));
-    else if (startsWith(a, "--set=")) r.sets.push_back(a.substr(6));
-    else if (startsWith(a, "--from=")) r.from = a.substr(7);
-    else if (startsWith(a, "--to=")) r.to = a.substr(5);
-    else if (startsWith(a, "--data-dir=")) continue;
-    else if (startsWith(a, "--")) return fail("unknown option '" + a + "'", 2);
-    else r.files.push_back(a);
+    if (startsWith(a, "--get="))
+      r.gets.push_back(a.substr(6));
+    else if (startsWith(a, "--set="))
+      r.sets.push_back(a.substr(6));
+    else if (startsWith(a, "--from="))
+      r.from = a.substr(7);
+    else if (startsWith(a, "--to="))
+      r.to = a.substr(5);
+    else if (startsWith(a, "--data-dir="))
+      continue;
+    else if (a == "--no-backup")
+      r.backUp = false;
+    else if (startsWith(a, "--"))
+      return fail("unknown option '" + a + "'", 2);
+    else if (looksLikeGlyph(a) && !r.sets.empty())
+      r.sets.push_back(a);
+    else if (looksLikeGlyph(a))
+      return fail("'" + a + "' is a glyph, not a glyph table: give it with --set=", 2);
+    else
+      r.files.push_back(a);
   }
   int forms = !r.gets.empty() + !r.sets.empty() + !r.from.empty() + !r.to.empty();
   if (forms != 1) return fail("give one of --get, --set, --from or --to", 2);
@@ -94,7 +114,7 @@ int runGlyphorCommandLine(const std::vector<std::string>& args, const fs::path& 
 
   for (const auto& g : r.gets) {
     auto code = parseGlyphCode(g);
-    if (!code) return fail("'" + g + "' is not a character code (0 to 255, 0xHH or 'C')", 2);
+    if (!code) return fail("'" + g + "' is not a character code (0 to 255, 0xHH or a character of code page 437)", 2);
     out << glyphPicture(table, *code);
   }
   if (!r.to.empty()) {
@@ -112,10 +132,13 @@ int runGlyphorCommandLine(const std::vector<std::string>& args, const fs::path& 
     std::fill(table.begin() + kScratchGlyph * kGlyphBytes, table.end(), uint8_t(0));
   }
   for (const auto& s : r.sets) {
-    size_t colon = s.find(':');
+    size_t colon = s.rfind(':');  // the hexadecimal digits hold none; a code may be ':'
     auto code = parseGlyphCode(s.substr(0, colon));
     auto rows = colon == std::string::npos ? std::nullopt : parseGlyphHex(s.substr(colon + 1));
-    if (!code || !rows) return fail("--set wants CODE:HEX, a code 0 to 255 and 16 hexadecimal digits; " + path.string() + " is left as it was", 1);
+    if (!code || !rows)
+      return fail(
+          "--set wants CODE:HEX, a code 0 to 255 and 16 hexadecimal digits; " + path.string() + " is left as it was",
+          1);
     if (*code == kScratchGlyph)
       return fail("glyph 255 is the screen's scratch glyph, overwritten while the programs run; " + path.string() +
                       " is left as it was",
@@ -123,23 +146,29 @@ int runGlyphorCommandLine(const std::vector<std::string>& args, const fs::path& 
     std::copy(rows->begin(), rows->end(), table.begin() + *code * kGlyphBytes);
   }
   if (!r.gets.empty()) return 0;
-  if (!writeHostFileAtomically(path, {table.begin(), table.end()}, error)) return fail(error, 1);
+  std::string notice;
+  bool written = replaceHostFile(path, {table.begin(), table.end()}, r.backUp, notice, error);
+  if (!notice.empty()) err << "glyphor: " << notice << "\n";
+  if (!written) return fail(error, 1);
   return 0;
 }
 
 std::string glyphorUsage() {
   return "usage: glyphor                      the character-shape editor, for GLYPHES.TAB\n"
          "       glyphor --get=CODE [FILE]    print a glyph as 8 lines of # and .\n"
-         "       glyphor --set=CODE:HEX... [FILE]\n"
+         "       glyphor --set=CODE:HEX [CODE:HEX]... [FILE]\n"
          "                                    set glyphs from 16 hexadecimal digits (8 rows,\n"
          "                                    top first, bit 7 the left dot) and write the file\n"
          "       glyphor --to=PICTURE.pbm [FILE]   the table as a 128x128 picture of 16x16 glyphs\n"
          "       glyphor --from=PICTURE.pbm [FILE] the table from such a picture (P1 or P4)\n"
          "\n"
          "FILE is GLYPHES.TAB in the working directory unless given; a new one starts from the\n"
-         "table in force (the data directory's GLYPHES.TAB, else the built-in shapes). CODE is\n"
-         "0 to 255, 0xHH or a character in quotes. editeur, editeur101 and utilitaires take\n"
-         "their shapes from GLYPHES.TAB when it is in their working directory or data\n"
-         "directory. Glyph 255 is the screen's scratch glyph and cannot be set.\n"
+         "table in force (the data directory's GLYPHES.TAB, else the built-in shapes); the\n"
+         "version a save replaces is kept as .GLYPHES.TAB.bak (--no-backup: none). CODE is 0\n"
+         "to 255, 0xHH or a character, in quotes or not ('é' or é). editeur, editeur101 and\n"
+         "utilitaires take their shapes from GLYPHES.TAB when it is in their working\n"
+         "directory or data directory; they draw codes 0-127 from the display's own shapes in\n"
+         "plain writing, so that only their inverse form changes, and 128-254 both ways.\n"
+         "Glyph 255 is the screen's scratch glyph and cannot be set.\n"
          "\n";
 }

@@ -1,6 +1,6 @@
 // glyphor's command-line form:
 //   glyphor --get=CODE [FILE]          the glyph as 8 lines of '#' and '.'
-//   glyphor --set=CODE:HEX... [FILE]   set glyphs from 16 hexadecimal digits
+//   glyphor --set=CODE:HEX [CODE:HEX]... [FILE]   set glyphs from 16 hexadecimal digits
 //   glyphor --to=PICTURE.pbm [FILE]    the table as a 128x128 picture
 //   glyphor --from=PICTURE.pbm [FILE]  the table from such a picture
 // FILE is GLYPHES.TAB in the working directory unless given; when it does

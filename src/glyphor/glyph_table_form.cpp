@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "convert/cp437.h"
+
 namespace {
 
 int hexValue(char ch) {
@@ -49,7 +51,12 @@ class PbmReader {
 }  // namespace
 
 std::optional<uint8_t> parseGlyphCode(std::string_view text) {
-  if (text.size() == 3 && text.front() == '\'' && text.back() == '\'') return uint8_t(text[1]);
+  std::string_view character = text;
+  if (text.size() >= 3 && text.front() == '\'' && text.back() == '\'') character = text.substr(1, text.size() - 2);
+  size_t next = 0;
+  auto u = character.empty() ? std::nullopt : nextUtf8(character, next);
+  bool digit = character == text && u && *u >= '0' && *u <= '9';
+  if (u && next == character.size() && !digit) return unicodeToCp437(*u);
   int base = 10;
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2), base = 16;
   unsigned v = 0;

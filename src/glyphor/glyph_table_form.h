@@ -17,7 +17,8 @@
 using GlyphTable = std::array<uint8_t, kGlyphTableSize>;
 
 // A character code: decimal (0-255), 0x followed by hexadecimal, or one
-// character in quotes ('A').
+// character of code page 437 in UTF-8, in quotes or not ('é', é; a digit
+// alone is a number).
 std::optional<uint8_t> parseGlyphCode(std::string_view text);
 // 16 hexadecimal digits: 8 rows, top first.
 std::optional<std::array<uint8_t, kGlyphBytes>> parseGlyphHex(std::string_view text);

@@ -13,33 +13,48 @@
 namespace {
 
 // Places in the text area: the table edited, the editor's variables, a
-// pattern being painted and a text being shown.
-constexpr uint16_t kTable = 0, kVars = 2100, kPattern = 2200, kShownText = 2300;
+// pattern being painted, a text being shown, the table as the file last
+// held it (what is unsaved is what differs; also room to read the file) and
+// the glyph being edited as it was before.
+constexpr uint16_t kTable = 0, kVars = 2100, kPattern = 2200, kShownText = 2300, kSavedTable = 2600,
+                   kGlyphBefore = 4700;
 namespace var {
-constexpr uint16_t code = 0, column = 2, row = 4, editing = 6, modified = 8, copying = 10, source = 12;
+constexpr uint16_t code = 0, column = 2, row = 4, editing = 6, copying = 10, source = 12;
 }
 
 constexpr const char* kFileName = "A:GLYPHES.TAB";
 constexpr const char* kTitle = "GLYPHOR  EDITEUR DE CARACTERES DE L'ALMADRIN";
+constexpr const char* kBadFile = "GLYPHES.TAB DE TAILLE INCONNUE : NON LU";
 constexpr const char* kScratchRefused = "LE CARACTERE 255 SERT AU DESSIN : NON MODIFIABLE";
 constexpr const char* kChooseSource = "CHOISISSEZ LE CARACTERE A COPIER, PUIS ENTREE";
 constexpr const char* kSample = "Exemple : ";
-constexpr const char* kHelpTable[] = {
-    "\x18 \x19 \x1B \x1A CHOISIR UN CARACTERE   ENTREE LE MODIFIER",
-    "F10 ENREGISTRER   ESC FIN",
-    "",
-};
+// The keys, beside the enlarged glyph, and the way out on the last row.
+constexpr const char* kHelpTable[] = {"\x18 \x19 \x1B \x1A CHOISIR UN CARACTERE", "ENTREE LE MODIFIER", "", "", "", ""};
 constexpr const char* kHelpEdit[] = {
-    "\x18 \x19 \x1B \x1A POINT   ESPACE ALLUMER/ETEINDRE   E EFFACER   I INVERSER   C COPIER",
-    "H B G D DECALER VERS LE HAUT, LE BAS, LA GAUCHE, LA DROITE",
-    "M MIROIR GAUCHE-DROITE   R RENVERSER HAUT-BAS   ENTREE OU ESC : FIN",
+    "\x18 \x19 \x1B \x1A POINT   ESPACE ALLUMER/ETEINDRE",
+    "E EFFACER   I INVERSER   C COPIER",
+    "H B G D DECALER VERS LE HAUT, LE BAS,",
+    "        LA GAUCHE, LA DROITE",
+    "M MIROIR GAUCHE-DROITE",
+    "R RENVERSER HAUT-BAS",
 };
+constexpr const char* kKeysTable = "F10 ENREGISTRER   ESC FIN";
+constexpr const char* kKeysEdit = "ENTREE GARDER CE DESSIN   ESC ANNULER SES CHANGEMENTS";
+constexpr const char* kKeysCopy = "ENTREE COPIER CE CARACTERE   ESC NE PAS COPIER";
+// What the editors do with a table's shape: the display draws codes 0-127
+// from its own shapes in plain writing.
+constexpr const char* kNoteLow[] = {"DANS LES EDITEURS :", "SEULE LA FORME EN", "INVERSE CHANGE"};
+constexpr const char* kNoteHigh[] = {"DANS LES EDITEURS :", "LES DEUX FORMES", "CHANGENT"};
+constexpr const char* kNoteScratch[] = {"SERT AU DESSIN DES", "PROGRAMMES :", "NON MODIFIABLE"};
 
-// The table of 16 x 16 characters, framed, and the enlarged glyph.
-constexpr uint16_t kTableColumn = 2, kTableRow = 3;  // first cell
-constexpr uint16_t kGridColumn = 40, kGridRow = 3;   // first dot (two cells a dot)
-constexpr uint16_t kInfoColumn = 60;
-constexpr uint16_t kSampleRow = 21;
+// The screen keeps to rows 0-21, so that a terminal of 22 rows shows it
+// all: the table of 16 x 16 characters and the enlarged glyph, framed on
+// rows 1-18, the keys beside the glyph, the sample line, the way out.
+constexpr uint16_t kTableColumn = 2, kTableRow = 2;  // first cell
+constexpr uint16_t kGridColumn = 40, kGridRow = 2;   // first dot (two cells a dot)
+constexpr uint16_t kInfoColumn = 60, kNoteRow = 7;
+constexpr uint16_t kHelpColumn = 39, kHelpRow = 12, kHelpWidth = 41;
+constexpr uint16_t kSampleRow = 19, kKeysRow = 21;
 constexpr uint8_t kDotOn = 219, kDotOff = 250;
 
 Pos at(const Context& c, uint16_t offset) { return Pos(c.mem.textArea + offset); }
@@ -50,7 +65,6 @@ Pos glyphAt(const Context& c, uint8_t code) { return Pos(at(c, kTable) + kGlyphB
 Glyph glyph(Context& c, uint8_t code) { return Glyph(c.d.span(glyphAt(c, code), kGlyphBytes), kGlyphBytes); }
 uint8_t current(const Context& c) { return uint8_t(get(c, var::code)); }
 
-Pos placeText(Context& c, const std::string& text) { return placeToolText(c, at(c, kShownText), text); }
 void sayText(Context& c, const std::string& text, bool warning) { sayToolText(c, at(c, kShownText), text, warning); }
 
 // A character drawn with its shape from the table being edited, plain or
@@ -98,14 +112,21 @@ void drawInfo(Context& c) {
       paintGlyph(c, uint8_t(sample[i]), uint16_t(2 + i + (inverse ? 40 : 0)), kSampleRow, inverse && i >= 10);
 }
 
+void putLine(Context& c, uint16_t column, uint16_t row, std::string text, size_t width) {
+  moveTo(c, column, row);
+  text.resize(width, ' ');
+  putToolText(c, text);
+}
+
 void drawHelp(Context& c) {
-  const char* const* help = get(c, var::editing) ? kHelpEdit : kHelpTable;
-  for (int i = 0; i < 3; ++i) {
-    moveTo(c, 1, uint16_t(22 + i));
-    std::string line = help[i];
-    line.resize(79, ' ');
-    putToolText(c, line);
-  }
+  bool editing = get(c, var::editing);
+  const char* const* help = editing ? kHelpEdit : kHelpTable;
+  for (uint16_t i = 0; i < 6; ++i) putLine(c, kHelpColumn, uint16_t(kHelpRow + i), help[i], kHelpWidth);
+  const char* keys = get(c, var::copying) ? kKeysCopy : editing ? kKeysEdit : kKeysTable;
+  putLine(c, 1, kKeysRow, keys, 79);
+  uint8_t code = current(c);
+  const char* const* note = code == kScratchGlyph ? kNoteScratch : code < 128 ? kNoteLow : kNoteHigh;
+  for (uint16_t i = 0; i < 3; ++i) putLine(c, kInfoColumn, uint16_t(kNoteRow + i), note[i], 20);
 }
 
 void drawScreen(Context& c) {
@@ -114,6 +135,7 @@ void drawScreen(Context& c) {
   drawGrid(c);
   drawInfo(c);
   drawHelp(c);
+  showToolTitle(c, at(c, kShownText), kTitle);
   releaseCursor(c);
 }
 
@@ -124,7 +146,6 @@ void drawFrames(Context& c) {
   drawFrame(c, w, Field::singleFrame);
   w.set(kGridColumn - 1, kGridRow - 1, 18, 10);
   drawFrame(c, w, Field::singleFrame);
-  w.set(0, 1, 80, 20);
   setCurrentColour(c, c.s.word(Field::textColour));
   w.set(0, 0, 30, 0);
 }
@@ -138,6 +159,20 @@ void loadTable(Context& c) {
   clearGlyph(glyph(c, kScratchGlyph));
 }
 
+// A GLYPHES.TAB of drive A that is no glyph table: the host passed it over
+// for the table in force.
+bool badTableFile(Context& c) {
+  auto size = loadToolFile(c, at(c, kShownText), kFileName, at(c, kSavedTable), kGlyphTableSize + 1);
+  return size && *size != kGlyphTableSize;
+}
+
+void markSaved(Context& c) { c.d.move(at(c, kSavedTable), at(c, kTable), kGlyphTableSize); }
+bool unsaved(Context& c) {
+  for (uint16_t i = 0; i < kGlyphTableSize; ++i)
+    if (c.d.byte(at(c, kTable) + i) != c.d.byte(at(c, kSavedTable) + i)) return true;
+  return false;
+}
+
 // Moves a code of the 16 x 16 table with an arrow.
 uint16_t step(uint16_t code, uint16_t k) {
   if (k == key::left) return uint16_t((code + 255) % 256);
@@ -147,38 +182,45 @@ uint16_t step(uint16_t code, uint16_t k) {
   return code;
 }
 
-void changed(Context& c) { put(c, var::modified, 1); }
+void startEditing(Context& c) {
+  put(c, var::editing, 1), put(c, var::column, 0), put(c, var::row, 0);
+  c.d.move(at(c, kGlyphBefore), glyphAt(c, current(c)), kGlyphBytes);
+}
+
+// Esc while a glyph is edited: its shape as it was before.
+void cancelEditing(Context& c) {
+  c.d.move(glyphAt(c, current(c)), at(c, kGlyphBefore), kGlyphBytes);
+  sayText(c, "CARACTERE " + std::to_string(current(c)) + " : CHANGEMENTS ANNULES", false);
+}
 
 // One key while a glyph is edited; false when the editing ends.
 bool editKey(Context& c, uint16_t k) {
   auto g = glyph(c, current(c));
   int column = get(c, var::column), row = get(c, var::row);
   if (get(c, var::copying)) {
-    if (k == key::enter) {
-      uint8_t source = uint8_t(get(c, var::source));
-      for (int i = 0; i < kGlyphBytes; ++i) c.d.setByte(glyphAt(c, current(c)) + uint32_t(i), c.d.byte(glyphAt(c, source) + uint32_t(i)));
-      changed(c);
-    }
-    if (k == key::enter || k == key::escape) put(c, var::copying, 0), clearMessage(c);
-    else put(c, var::source, step(get(c, var::source), k));
+    if (k == key::enter) c.d.move(glyphAt(c, current(c)), glyphAt(c, uint8_t(get(c, var::source))), kGlyphBytes);
+    if (k == key::enter || k == key::escape)
+      put(c, var::copying, 0), clearMessage(c);
+    else
+      put(c, var::source, step(get(c, var::source), k));
     return true;
   }
   switch (k < 256 ? std::toupper(k) : k) {
-    case key::enter:
-    case key::escape: return false;
+    case key::enter: return false;
+    case key::escape: cancelEditing(c); return false;
     case key::left: column = (column + 7) % 8; break;
     case key::right: column = (column + 1) % 8; break;
     case key::up: row = (row + 7) % 8; break;
     case key::down: row = (row + 1) % 8; break;
-    case ' ': toggleDot(g, column, row), changed(c); break;
-    case 'E': clearGlyph(g), changed(c); break;
-    case 'I': invertGlyph(g), changed(c); break;
-    case 'H': shiftGlyph(g, Direction::up), changed(c); break;
-    case 'B': shiftGlyph(g, Direction::down), changed(c); break;
-    case 'G': shiftGlyph(g, Direction::left), changed(c); break;
-    case 'D': shiftGlyph(g, Direction::right), changed(c); break;
-    case 'M': mirrorGlyph(g, true), changed(c); break;
-    case 'R': mirrorGlyph(g, false), changed(c); break;
+    case ' ': toggleDot(g, column, row); break;
+    case 'E': clearGlyph(g); break;
+    case 'I': invertGlyph(g); break;
+    case 'H': shiftGlyph(g, Direction::up); break;
+    case 'B': shiftGlyph(g, Direction::down); break;
+    case 'G': shiftGlyph(g, Direction::left); break;
+    case 'D': shiftGlyph(g, Direction::right); break;
+    case 'M': mirrorGlyph(g, true); break;
+    case 'R': mirrorGlyph(g, false); break;
     case 'C':
       put(c, var::copying, 1), put(c, var::source, current(c));
       sayText(c, kChooseSource, false);
@@ -199,33 +241,34 @@ const Edition& editionGlyphor() {
 
 void startGlyphor(Context& c) {
   prepareTool(c);
+  bool badFile = badTableFile(c);
   loadTable(c);
+  markSaved(c);
   suppressCursor(c);
   clearScreen(c, 0);
   drawFrames(c);
+  sayText(c, badFile ? kBadFile : kTitle, true);
   drawScreen(c);
-  sayText(c, kTitle, true);
   releaseCursor(c);
   for (;;) {
     bool editing = get(c, var::editing);
     if (editing && !get(c, var::copying))
       moveTo(c, uint16_t(kGridColumn + 2 * get(c, var::column)), uint16_t(kGridRow + get(c, var::row)));
     else
-      moveTo(c, 0, 24), suppressCursor(c);
+      moveTo(c, 0, kKeysRow), suppressCursor(c);
     uint16_t k = readKey(c);
     releaseCursor(c);
     if (editing) {
       if (!editKey(c, k)) put(c, var::editing, 0);
     } else if (k == key::escape) {
-      if (get(c, var::modified) && !askLeaveUnsaved(c, at(c, kShownText))) continue;
-      leaveTool(c);
+      if (!unsaved(c) || askLeaveUnsaved(c, at(c, kShownText))) leaveTool(c);
     } else if (k == key::f10) {
-      if (saveToolFile(c, at(c, kShownText), kFileName, at(c, kTable), kGlyphTableSize)) put(c, var::modified, 0);
+      if (saveToolFile(c, at(c, kShownText), kFileName, at(c, kTable), kGlyphTableSize)) markSaved(c);
     } else if (k == key::enter) {
       if (current(c) == kScratchGlyph)
         sayText(c, kScratchRefused, true);
       else
-        put(c, var::editing, 1), put(c, var::column, 0), put(c, var::row, 0);
+        startEditing(c);
     } else {
       put(c, var::code, step(get(c, var::code), k));
     }

@@ -5,6 +5,9 @@
 //   .LETTRE.TXT.bak          the version before the last save (one generation)
 //   .LETTRE.TXT.whole.bak    a file that was loaded only in part when it was
 //   .LETTRE.TXT.whole2.bak   replaced; such a backup is never replaced
+// A backup is a copy of the replaced bytes, never a link to them. A host
+// name too long for those endings gives a shortened name with a hash of the
+// whole one, such as .A-very-long-name~1a2b3c4d.bak.
 #pragma once
 
 #include <filesystem>

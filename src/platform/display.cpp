@@ -105,7 +105,7 @@ void Display::writeCell4(const uint8_t rows[8], uint8_t colour) {
 uint8_t Display::pixel(int x, int y) const {
   if (!graphics() || x < 0 || y < 0 || x >= pixelWidth() || y >= kPixelRows) return 0;
   uint8_t b = fb_[y * kBytesPerRow + (mode_ == 6 ? x / 8 : x / 4)];
-  return mode_ == 6 ? (b >> (7 - x % 8)) & 1 : (b >> (6 - 2 * (x % 4))) & 3;
+  return uint8_t(mode_ == 6 ? (b >> (7 - x % 8)) & 1 : (b >> (6 - 2 * (x % 4))) & 3);
 }
 
 std::array<uint8_t, 8> Display::cellBits(int column, int row) const {

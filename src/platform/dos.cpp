@@ -40,6 +40,15 @@ int openRegular(const fs::path& path, bool followLinks) {
   return fd;
 }
 
+// The file a name stands for: itself, or the file its symbolic links lead
+// to (which need not exist yet).
+fs::path linkedFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(path, ec)) return path;
+  fs::path file = fs::weakly_canonical(path, ec);
+  return ec ? path : file;
+}
+
 mode_t newFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -78,7 +87,10 @@ bool linkLeavesFolder(const fs::path& entry, const fs::path& folder) {
   return ec || r != root.end() || f == real.end();
 }
 
-Dos::Dos(DataSpace& data, PrinterPort& printer) : data_(data), printer_(printer) { drives_[0] = fs::current_path(); }
+Dos::Dos(DataSpace& data, PrinterPort& printer) : data_(data), printer_(printer) {
+  std::error_code ec;  // a working folder that is gone leaves drive A not ready
+  drives_[0] = fs::current_path(ec);
+}
 
 Dos::~Dos() {
   for (OpenFile& f : files_) discard(f);
@@ -131,7 +143,7 @@ std::optional<fs::path> Dos::hostPath(const std::string& dosName) const {
 }
 
 fs::path Dos::hostFile(const fs::path& folder, const std::string& dosName) const {
-  return hostFileFor(listings_.entries(folder), folder, dosName);
+  return hostFileFor(folderListings().entries(folder), folder, dosName);
 }
 
 CriticalAnswer Dos::answer(const CriticalError& error) {
@@ -210,13 +222,17 @@ DosResult Dos::createFile(const Resolved& r) {
   const fs::path& folder = *drives_[r.drive];
   fs::path target = hostFile(folder, r.name.text());
   if (!followLinks_ && linkLeavesFolder(target, folder)) return {false, dos_error::accessDenied};
+  // A save over a link that is allowed replaces the file it leads to; the
+  // link stays.
+  target = linkedFile(target);
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
   // A read-only file is not replaced, as DOS refuses to truncate it.
   if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return {false, dos_error::accessDenied};
   // The new bytes go to a hidden file beside the target (a name no DOS
-  // listing shows) and take the target's place at close.
-  std::string temporary = (folder / ("." + r.name.text() + "-XXXXXX")).string();
+  // listing shows, of its own for each save) and take the target's place at
+  // close.
+  std::string temporary = (target.parent_path() / ("." + r.name.text() + "-XXXXXX")).string();
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return {false, dos_error::accessDenied};
   ::fchmod(fd, exists ? st.st_mode & 07777 : newFileMode());
@@ -251,6 +267,7 @@ DosResult Dos::read(uint16_t handle, Pos dst, uint16_t count) {
     done = uint16_t(done + take);
   }
   f->given += done;
+  f->print.add(to, done);
   return {true, done};
 }
 
@@ -294,6 +311,7 @@ DosResult Dos::write(uint16_t handle, Pos src, uint16_t count) {
   if (!from) return {false, dos_error::accessDenied};
   if (f->kind == Kind::printer) return writeToPrinter(*f, from, count);
   if (!f->failed) {
+    f->print.add(from, count);
     f->buffer.insert(f->buffer.end(), from, from + count);
     if (f->buffer.size() >= kBufferSize) flush(*f);
   }
@@ -310,10 +328,13 @@ DosResult Dos::close(uint16_t handle) {
     // before it asks to replace it).
     if (f->given > 0) read_.insert(f->target);
     struct stat st {};
-    if (::fstat(f->fd, &st) == 0 && f->given < uint64_t(st.st_size)) {
-      if (f->given > 0) readInPart_.insert(f->target);
+    bool known = ::fstat(f->fd, &st) == 0;
+    fs::path file = linkedFile(f->target);  // as a save names it
+    if (known && f->given < uint64_t(st.st_size)) {
+      if (f->given > 0) readInPart_.insert(file);
     } else {
-      readInPart_.erase(f->target);
+      readInPart_.erase(file);
+      if (known) known_.record(st.st_dev, st.st_ino, f->print);
     }
   }
   if (f->kind != Kind::writing) {
@@ -321,12 +342,20 @@ DosResult Dos::close(uint16_t handle) {
     return {true, 0};
   }
   bool written = flush(*f) && ::fsync(f->fd) == 0;
+  struct stat fresh {};
+  written = ::fstat(f->fd, &fresh) == 0 && written;
   written = ::close(f->fd) == 0 && written;
   f->fd = -1;
   if (written) backUp(*f);
+  struct stat old {};
+  bool replaces = written && ::stat(f->target.c_str(), &old) == 0;
   written = written && ::rename(f->temporary.c_str(), f->target.c_str()) == 0;
-  listings_.forget();
-  if (written) syncFolder(f->target.parent_path());
+  folderListings().changed(f->target.parent_path());
+  if (written) {
+    if (replaces) known_.forget(old.st_dev, old.st_ino);
+    known_.record(fresh.st_dev, fresh.st_ino, f->print);
+    syncFolder(f->target.parent_path());
+  }
   discard(*f);
   if (written && afterChange) afterChange();
   return written ? DosResult{true, 0} : DosResult{false, dos_error::accessDenied};
@@ -340,10 +369,9 @@ void Dos::backUp(const OpenFile& f) {
   std::string error;
   auto backup = keepBackup(f.target, inPart, error);
   if (inPart) readInPart_.erase(f.target);
-  if (!onNotice) return;
-  if (!backup)
-    onNotice("the previous " + f.dosName + " could not be kept: " + error);
-  else if (inPart)
+  if (!backup && onBackupLost) onBackupLost("no backup of the previous " + f.dosName + " is kept: " + error);
+  if (!backup || !onNotice) return;
+  if (inPart)
     onNotice("only part of " + f.dosName + " was loaded: the whole file it replaced is kept in " + backup->string());
   else if (reported_.insert(f.target).second)
     onNotice("the previous version of " + f.dosName + " is kept in " + backup->string() + " at each save");
@@ -390,7 +418,8 @@ DosResult Dos::remove(Pos name) {
   // Folders are not files, and DOS does not delete a read-only file.
   if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0)
     return {false, dos_error::accessDenied};
-  listings_.forget();
+  known_.forget(st.st_dev, st.st_ino);
+  folderListings().changed(path.parent_path());
   if (afterChange) afterChange();
   return {true, 0};
 }
@@ -404,10 +433,11 @@ DosResult Dos::findFirst(Pos pattern) {
   if (!driveReady(r->drive, false)) return {false, dos_error::failedOnCriticalError};
   std::error_code ec;
   const fs::path& folder = *drives_[r->drive];
-  for (const HostEntry& entry : listings_.entries(folder)) {
+  for (const HostEntry& entry : folderListings().entries(folder)) {
     auto name = splitName(entry.dosName, false);
-    if (name && matches(r->name, *name) && fs::is_regular_file(entry.path, ec) &&
-        (followLinks_ || !linkLeavesFolder(entry.path, folder)))
+    if (name && matches(r->name, *name) &&
+        (entry.plainFile ||
+         (fs::is_regular_file(entry.path, ec) && (followLinks_ || !linkLeavesFolder(entry.path, folder)))))
       found_.push_back(entry);
   }
   return findNext();

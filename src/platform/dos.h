@@ -15,13 +15,16 @@
 // writing replaces the old one only when it is closed with every byte
 // written and flushed, so a failed or interrupted save keeps the old file;
 // the old one is kept as its backup (platform/backup.h) unless backups are
-// off.
+// off. A save over a symbolic link that is allowed replaces the file the
+// link leads to.
 // PRN and LPT1-LPT3 are the printer device, as in DOS.
 //
 // Program start (DOS "exec"): a DOS program name such as GLYPHOR.EXE stands
 // for a host executable named after it, glyphor or glyphor.exe, looked for
-// in drive A's folder (matched case-insensitively) and then, in lower case,
-// in each folder of the host's PATH.
+// in the running program's folder and then, in lower case, in each folder of
+// the host's PATH. DOS would look in the current directory first; here that
+// is the documents' folder, which may come from anyone, so drive A's folder
+// is looked in (first) only when the user asks for it.
 #pragma once
 
 #include <array>
@@ -37,6 +40,7 @@
 #include "platform/data_space.h"
 #include "platform/dos_names.h"
 #include "platform/folder_listings.h"
+#include "platform/known_contents.h"
 #include "platform/printer_port.h"
 
 // A DOS call's outcome: carry clear with a value, or carry set with an
@@ -135,9 +139,14 @@ class Dos {
   // Starts the program of that DOS name with an empty command line, in
   // drive A's folder and with this process's environment, and waits for its
   // end. The name is a program's own constant, never user input; it is run
-  // directly, without a shell. False when it cannot be found or started;
-  // its exit code is not kept.
+  // directly, without a shell. False, with a notice saying where it was
+  // looked for, when it cannot be found or started; its exit code is not
+  // kept.
   bool startProgram(const std::string& dosName);
+  // Where programs are looked for: the running program's own folder, and
+  // drive A's folder before it when programsFromDriveA is set.
+  std::filesystem::path programFolder;
+  bool programsFromDriveA = false;
   // Set by the front-end: gives the terminal or window to the started
   // program, and takes it back once the program has ended.
   std::function<void()> beforeProgram, afterProgram;
@@ -148,6 +157,8 @@ class Dos {
 
   // The host files the program has read from (not only looked for).
   const std::set<std::filesystem::path>& filesRead() const { return read_; }
+  // What the files read whole or written hold, as far as the program knows.
+  const KnownContents& knownContents() const { return known_; }
 
   // The command tail of the program's start (PSP 81h): the host's file
   // argument, as a DOS name, or empty.
@@ -155,8 +166,12 @@ class Dos {
   // Saves keep the replaced file's previous version beside it.
   bool keepBackups = true;
   // Told, in English, where each backup was kept (once per file and run,
-  // and every time for a file that was loaded only in part).
+  // and every time for a file that was loaded only in part), and why a
+  // program could not be started.
   std::function<void(const std::string&)> onNotice;
+  // Told at once, in English, when a save replaces a file whose backup
+  // could not be made, before the file is replaced: the user must see it.
+  std::function<void(const std::string&)> onBackupLost;
 
   // Tests: when set, the disk takes only this many more bytes; writes past
   // them fail as on a full disk.
@@ -182,6 +197,7 @@ class Dos {
     std::vector<uint8_t> buffer;
     size_t bufferUsed = 0;  // reading: the bytes of buffer already given out
     uint64_t given = 0;     // reading: the bytes given out in all
+    ContentPrint print;     // the bytes given out, or taken to be written
     std::filesystem::path temporary, target;  // writing; reading: target is the file read
     std::string dosName;                      // writing: "A:LETTRE.TXT"
   };
@@ -217,11 +233,11 @@ class Dos {
   bool followLinks_ = false;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
-  mutable FolderListings listings_;
   std::vector<HostEntry> found_;
   size_t nextFound_ = 0;
   // Files that the program closed before reading them to their end, and
   // files whose backup was already reported.
   std::set<std::filesystem::path> readInPart_, reported_, read_;
   std::vector<std::pair<std::string, std::span<const uint8_t>>> served_;
+  KnownContents known_;
 };

@@ -7,8 +7,13 @@
 // print command is done; bytes printed outside a command (a file saved
 // under the name PRN) end theirs after kIdleCloseMs without a byte, when
 // the front-end, waiting for a key, calls closeIfIdle.
+//
+// The host hands jobs on in the background: while some are still out, a
+// waiting front-end comes back every kOutstandingCheckMs, and closeIfIdle
+// asks the host to tell what became of them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +27,7 @@ class PrinterPort {
   static constexpr uint8_t kNotReady = 0x21;    // the time-out and out-of-paper bits
   static constexpr uint8_t kTimedOut = 0x09;    // time-out, I/O error: no printer answers
   static constexpr uint32_t kIdleCloseMs = 2000;
+  static constexpr int64_t kOutstandingCheckMs = 200;
   enum Function : uint8_t { print = 0, initialise = 1, status = 2 };
 
   // Returns the status byte, as the BIOS gives it in AH.
@@ -69,17 +75,20 @@ class PrinterPort {
     std::vector<uint8_t> job;
     job.swap(job_);
     if (onJob) onJob(job);
+    outstanding_ = bool(checkOutstanding);
   }
 
   // Milliseconds until the bytes printed so far end their job for want of
-  // more; -1 when there are none or the host keeps no time.
+  // more, or until the jobs still out are looked at again; -1 when neither
+  // is to come.
   int64_t idleCloseInMs() const {
-    if (job_.empty() || !nowMs) return -1;
-    int64_t left = int64_t(lastByteMs_ + kIdleCloseMs) - int64_t(nowMs());
-    return left > 0 ? left : 0;
+    int64_t left = looseBytesCloseInMs();
+    if (outstanding_) left = left < 0 ? kOutstandingCheckMs : std::min(left, kOutstandingCheckMs);
+    return left;
   }
   void closeIfIdle() {
-    if (idleCloseInMs() == 0) endJob();
+    if (looseBytesCloseInMs() == 0) endJob();
+    if (outstanding_) outstanding_ = checkOutstanding();
   }
 
   std::vector<uint8_t> bytes;       // printer 0
@@ -94,11 +103,18 @@ class PrinterPort {
   std::function<bool()> destinationReady;
   std::function<void(const std::vector<uint8_t>&)> onJob;
   std::function<uint64_t()> nowMs;
+  // Tells what became of the jobs handed on; true while some are still out.
+  std::function<bool()> checkOutstanding;
 
  private:
   uint8_t currentStatus() const {
     if (forcedStatus) return *forcedStatus;
     return paperLeft && *paperLeft == 0 ? kOutOfPaper : kReady;
+  }
+  // -1 when there are none or the host keeps no time.
+  int64_t looseBytesCloseInMs() const {
+    if (job_.empty() || !nowMs) return -1;
+    return std::max<int64_t>(int64_t(lastByteMs_ + kIdleCloseMs) - int64_t(nowMs()), 0);
   }
   // Asked again on every call while the answer is no, so that a retry
   // sees a destination that was put right.
@@ -111,6 +127,7 @@ class PrinterPort {
 
   std::vector<uint8_t> job_;
   uint64_t lastByteMs_ = 0;
+  bool outstanding_ = false;
   bool checked_ = false;
   bool usable_ = true;
 };

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <sstream>
 
@@ -66,6 +67,21 @@ std::optional<fs::path> findOnSearchPath(const std::vector<std::string>& names) 
   return std::nullopt;
 }
 
+// "no reglo nor reglo.exe in drive A's folder (/docs), in /opt/bin (the
+// program's folder) or along PATH".
+std::string notFound(const std::vector<std::string>& names, const std::vector<fs::path>& folders, bool driveAFirst) {
+  std::string text = "no";
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? " nor " : " ") + names[i];
+  for (size_t i = 0; i < folders.size(); ++i) {
+    bool driveA = driveAFirst && i == 0;
+    text += (i ? ", in " : " in ") + (driveA ? "drive A's folder (" + folders[i].string() + ")"
+                                             : folders[i].string() + " (the program's folder)");
+  }
+  text += folders.empty() ? " along PATH" : " or along PATH";
+  if (!driveAFirst) text += "; drive A's folder is looked in only when asked for";
+  return text;
+}
+
 bool validProgramName(const std::string& name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char ch) {
     return std::isalnum(ch) || ch == '.' || ch == '_' || ch == '-';
@@ -79,9 +95,17 @@ bool Dos::startProgram(const std::string& dosName) {
   // the programs start none, so such names are not supported at all.
   if (!validProgramName(dosName) || !drives_[0]) return false;
   auto names = hostNames(dosName);
-  auto program = findInFolder(*drives_[0], names);
+  std::vector<fs::path> folders;
+  if (programsFromDriveA) folders.push_back(*drives_[0]);
+  if (!programFolder.empty()) folders.push_back(programFolder);
+  std::optional<fs::path> program;
+  for (const auto& folder : folders)
+    if (!program) program = findInFolder(folder, names);
   if (!program) program = findOnSearchPath(names);
-  if (!program) return false;
+  if (!program) {
+    if (onNotice) onNotice(dosName + " was not started: " + notFound(names, folders, programsFromDriveA));
+    return false;
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -98,5 +122,6 @@ bool Dos::startProgram(const std::string& dosName) {
     }
   }
   if (afterProgram) afterProgram();
+  if (error != 0 && onNotice) onNotice(dosName + " was not started: " + file + ": " + std::strerror(error));
   return error == 0;
 }

@@ -1,7 +1,9 @@
 #include "printer_output/destination.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 
 #include "printer_output/pdf_folder.h"
 #include "printer_output/raw_file.h"
@@ -12,6 +14,16 @@ namespace fs = std::filesystem;
 const char* const kDestinationHelp =
     "pdf:DIR (a PDF a job), lp, lp:QUEUE, lp-raw:QUEUE, raw:FILE or FILE (the bytes), none";
 
+std::string shellWord(const std::string& text) {
+  bool plain = !text.empty();
+  for (unsigned char ch : text)
+    if (!std::isalnum(ch) && std::string("/._-+:,=@%").find(char(ch)) == std::string::npos) plain = false;
+  if (plain) return text;
+  std::string quoted = "'";
+  for (char ch : text) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return quoted + "'";
+}
+
 namespace {
 
 // --printer=none: a printer that never answers.
@@ -19,6 +31,7 @@ class NoPrinter : public PrinterDestination {
  public:
   std::string problem() override { return "no printer (--printer=none)"; }
   Result take(const std::vector<uint8_t>&, const std::string&) override { return {false, ""}; }
+  std::string resendCommand(const fs::path&, const fs::path&) override { return ""; }
 };
 
 // The folder that xdg-user-dirs names for documents, when it exists.
@@ -44,21 +57,25 @@ class DefaultDestination : public PrinterDestination {
   Result take(const std::vector<uint8_t>& job, const std::string& document) override {
     return chosen().take(job, document);
   }
+  std::string resendCommand(const fs::path& pdf, const fs::path& stream) override {
+    return chosen().resendCommand(pdf, stream);
+  }
 
  private:
   PrinterDestination& chosen() {
-    if (!chosen_) {
+    std::call_once(choice_, [this] {
       if (!systemDefaultQueue().empty()) {
         chosen_ = std::make_unique<SystemQueue>("", false, paper_);
       } else {
         const char* home = std::getenv("HOME");
         chosen_ = std::make_unique<PdfFolder>(documentsFolder(home && *home ? home : "."), paper_);
       }
-    }
+    });
     return *chosen_;
   }
 
   printer_render::Paper paper_;
+  std::once_flag choice_;
   std::unique_ptr<PrinterDestination> chosen_;
 };
 

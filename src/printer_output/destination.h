@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,15 +17,24 @@
 class PrinterDestination {
  public:
   virtual ~PrinterDestination() = default;
-  // Empty when a job can be taken now; else, for the user, why not.
+  // Empty when a job can be taken now; else, for the user, why not. Asked
+  // as a print starts, on the program's thread, while an earlier job may be
+  // taken on another.
   virtual std::string problem() = 0;
   struct Result {
     bool done;
     std::string message;  // for the user: where the job went, or what failed; may be empty
   };
-  // `document`: the document's name, for the job's name.
+  // `document`: the document's name, for the job's name. Within the
+  // destination's own time limit.
   virtual Result take(const std::vector<uint8_t>& job, const std::string& document) = 0;
+  // The shell command that sends a job kept after a failure here again:
+  // `pdf` is its PDF, `stream` its printer bytes.
+  virtual std::string resendCommand(const std::filesystem::path& pdf, const std::filesystem::path& stream) = 0;
 };
+
+// A path as one shell word, quoted when it needs to be.
+std::string shellWord(const std::string& text);
 
 // Nothing, with error set, when the text names no destination.
 std::unique_ptr<PrinterDestination> makeDestination(const std::string& text, const printer_render::Paper& paper,

@@ -10,9 +10,11 @@
 
 class PdfFolder : public PrinterDestination {
  public:
-  PdfFolder(std::filesystem::path folder, const printer_render::Paper& paper) : folder_(std::move(folder)), paper_(paper) {}
+  PdfFolder(std::filesystem::path folder, const printer_render::Paper& paper)
+      : folder_(std::move(folder)), paper_(paper) {}
   std::string problem() override;
   Result take(const std::vector<uint8_t>& job, const std::string& document) override;
+  std::string resendCommand(const std::filesystem::path& pdf, const std::filesystem::path& stream) override;
 
  private:
   std::filesystem::path folder_;
@@ -21,7 +23,8 @@ class PdfFolder : public PrinterDestination {
 };
 
 // The rendered job as PDF bytes; `document` is its title.
-std::string renderJobPdf(const std::vector<uint8_t>& job, const printer_render::Paper& paper, const std::string& document);
+std::string renderJobPdf(const std::vector<uint8_t>& job, const printer_render::Paper& paper,
+                         const std::string& document);
 // A file name's stem for the document: its name without drive, folder or
 // extension, in letters, digits, '-' and '_'; "texte" when it has none.
 std::string jobStem(const std::string& document);

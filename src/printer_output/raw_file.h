@@ -1,6 +1,6 @@
 // raw:FILE, or a plain path — the printer's bytes appended to FILE, job
 // after job, as they would reach a printer plugged in there (a device such
-// as /dev/usb/lp0 works too).
+// as /dev/usb/lp0 works too). A device is written within a time limit.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@ class RawFile : public PrinterDestination {
   explicit RawFile(std::filesystem::path file) : file_(std::move(file)) {}
   std::string problem() override;
   Result take(const std::vector<uint8_t>& job, const std::string& document) override;
+  std::string resendCommand(const std::filesystem::path& pdf, const std::filesystem::path& stream) override;
 
  private:
   std::filesystem::path file_;

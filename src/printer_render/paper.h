@@ -17,6 +17,7 @@ constexpr Units kUnitsPerPoint = kUnitsPerInch / 72;
 struct Paper {
   Units width;
   Units height;  // one sheet of fanfold: the distance between perforations
+  bool operator==(const Paper&) const = default;
 };
 
 // US Letter fanfold, 8.5 x 11 inches: the sheets the programs' page lengths

@@ -1,8 +1,9 @@
 // editeur: the word processor, edition 1.02.
 #include "app/startup.h"
+#include "print/print_commands.h"
 #include "frontends/front_ends.h"
 #include "frontends/host/run_host.h"
 
 int main(int argc, char** argv) {
-  return runHost(argc, argv, {edition102(), [](Context& c) { startEditor(c); }, true}, makeFrontEnd);
+  return runHost(argc, argv, {edition102(), [](Context& c) { startEditor(c); }, true, printDocument}, makeFrontEnd);
 }

@@ -1,11 +1,13 @@
 // reglo: the configuration program, making and changing REGLAGE.VAR on its
 // screens or from the command line.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "frontends/front_ends.h"
 #include "frontends/host/host_options.h"
 #include "frontends/host/run_host.h"
+#include "utilities/start_tool.h"
 #include "reglo/command_line.h"
 #include "reglo/reglo_program.h"
 
@@ -16,5 +18,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (isCommandLine(args)) return runCommandLine(args, std::cout, std::cerr);
-  return runHost(argc, argv, {editionReglo(), [](Context& c) { startReglo(c); }}, makeFrontEnd);
+  // utilitaires names itself to the programs it starts (see utilitaires.cpp).
+  const char* caller = std::getenv(kCallerVariable);
+  static const Edition* callerEdition = caller ? programNamed(caller) : nullptr;
+  return runHost(argc, argv, {editionReglo(), [](Context& c) { startReglo(c, callerEdition); }}, makeFrontEnd);
 }

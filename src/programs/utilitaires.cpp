@@ -1,9 +1,15 @@
 // utilitaires: the maintenance program, editing help and dictionary files
 // and starting the character-shape editor and the configuration program.
+#include <cstdlib>
+
 #include "frontends/front_ends.h"
 #include "frontends/host/run_host.h"
+#include "utilities/start_tool.h"
 #include "utilities/run_utilities.h"
 
 int main(int argc, char** argv) {
+  // The programs it starts learn which program they serve: reglo then
+  // makes and edits utilitaires' settings layout.
+  ::setenv(kCallerVariable, "utilitaires", 1);
   return runHost(argc, argv, {editionUtilities(), [](Context& c) { startUtilities(c); }}, makeFrontEnd);
 }

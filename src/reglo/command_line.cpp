@@ -22,7 +22,7 @@ fs::path defaultFile() {
 }
 
 struct Request {
-  bool show = false, set = false;
+  bool show = false, set = false, backUp = true;
   const Edition* layout = nullptr;  // --layout
   std::vector<std::string> assignments;
   std::vector<std::string> files;
@@ -34,6 +34,8 @@ bool parse(const std::vector<std::string>& args, Request& r, std::string& error)
       r.show = true;
     } else if (a == "--set") {
       r.set = true;
+    } else if (a == "--no-backup") {
+      r.backUp = false;
     } else if (a.rfind("--layout=", 0) == 0) {
       std::string v = a.substr(9);
       r.layout = v == "3766" ? &edition102() : v == "1764" ? &edition101() : nullptr;
@@ -58,9 +60,8 @@ bool parse(const std::vector<std::string>& args, Request& r, std::string& error)
 }  // namespace
 
 bool isCommandLine(const std::vector<std::string>& args) {
-  return std::any_of(args.begin(), args.end(), [](const std::string& a) {
-    return a == "--show" || a == "--set" || a.rfind("--layout", 0) == 0;
-  });
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& a) { return a == "--show" || a == "--set" || a.rfind("--layout", 0) == 0; });
 }
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -73,7 +74,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   fs::path path = request.files.empty() ? defaultFile() : fs::path(request.files[0]);
   std::unique_ptr<RecordImage> image;
   std::error_code ec;
-  if (fs::exists(path, ec)) {
+  bool existed = fs::exists(path, ec);
+  if (existed) {
     // Far more than either layout: a longer file is no settings file.
     auto bytes = readHostFile(path, 65536, &error);
     if (!bytes) {
@@ -108,18 +110,26 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "reglo: " << error << "; " << path.string() << " is left as it was\n";
     return 1;
   }
-  if (!writeHostFileAtomically(path, image->bytes(), error)) {
+  std::string notice;
+  bool written = replaceHostFile(path, image->bytes(), request.backUp, notice, error);
+  if (!notice.empty()) err << "reglo: " << notice << "\n";
+  if (!written) {
     err << "reglo: " << error << "\n";
     return 1;
   }
+  // editeur101 and utilitaires would misread a file made for editeur.
+  if (!existed && !request.layout)
+    err << "reglo: " << path.string() << " is made for editeur (3766 bytes); editeur101 and utilitaires read one made "
+        << "with --layout=1764\n";
   return 0;
 }
 
 std::string commandLineUsage() {
   return "usage: reglo                        the configuration screens, for REGLAGE.VAR\n"
          "       reglo --show [FILE]          print every setting as name = value\n"
-         "       reglo [--layout=3766|1764] --set NAME=VALUE... [FILE]\n"
-         "                                    change settings and write the file\n"
+         "       reglo [--layout=3766|1764] [--no-backup] --set NAME=VALUE... [FILE]\n"
+         "                                    change settings and write the file, the\n"
+         "                                    version it replaces kept as .REGLAGE.VAR.bak\n"
          "\n"
          "FILE is REGLAGE.VAR in the working directory unless given. A file of 3766 bytes is\n"
          "editeur's, one of 1764 bytes editeur101's and utilitaires'; --layout chooses the\n"

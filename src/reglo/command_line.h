@@ -1,7 +1,8 @@
 // reglo's command-line form, for scripts and for people who prefer it:
 //   reglo --show [FILE]
-//   reglo [--layout=3766|1764] --set NAME=VALUE... [FILE]
-// FILE is REGLAGE.VAR in the working directory unless given.
+//   reglo [--layout=3766|1764] [--no-backup] --set NAME=VALUE... [FILE]
+// FILE is REGLAGE.VAR in the working directory unless given; the version a
+// save replaces is kept beside it, as the screens' saves keep it.
 #pragma once
 
 #include <iosfwd>

@@ -9,19 +9,25 @@
 #include "screen/key_table.h"
 #include "tool_screens/tool_screens.h"
 #include "ui/frames.h"
-#include "ui/input_fields.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
 namespace {
 
 // Places in the text area: the record edited, room for the conversions
-// between layouts, the screens' variables and a text being shown.
-constexpr uint16_t kRecord = 0, kBuiltIns = 4000, kConverted = 8000, kVars = 12000, kShownText = 12100;
+// between layouts, the screens' variables, a text being shown, and the
+// record as the file last held it (what is unsaved is what differs).
+constexpr uint16_t kRecord = 0, kBuiltIns = 4000, kConverted = 8000, kVars = 12000, kShownText = 12100,
+                   kSavedRecord = 12400;
 constexpr uint16_t kLargestFile = 3766;
+// The layouts, as the variables hold them: none, editeur's, editeur101's
+// and utilitaires'.
+constexpr uint16_t kNoLayout = 0, kLayout3766 = 1, kLayout1764 = 2;
 namespace var {
-constexpr uint16_t screen = 0, row = 2, top = 4, edition = 6, modified = 8;
-}
+// The layout edited, of the file read (or none), of the record last saved;
+// the program that started reglo, in kPrograms.
+constexpr uint16_t screen = 0, row = 2, top = 4, layout = 6, fileLayout = 8, savedLayout = 10, caller = 12;
+}  // namespace var
 
 constexpr const char* kFileName = "A:REGLAGE.VAR";
 constexpr const char* kTitle = "REGLO  CONFIGURATION DE L'ALMADRIN";
@@ -32,11 +38,16 @@ constexpr const char* kKeys = "F1 VALEURS  F2 CADRES  F3 MENUS, MESSAGES  F4 NOM
 constexpr const char* kHintNumber = "\x1B OU \x1A OU CHIFFRES, PUIS ENTREE (ESC: ANNULER)";
 constexpr const char* kHintText = "TAPEZ LE TEXTE, PUIS ENTREE (ESC: ANNULER)";
 constexpr const char* kHintChoose = "\x18 \x19 CHOISIR, ENTREE MODIFIER";
+constexpr const char* kHintHiddenItem = "\x18 \x19 CHOISIR, ENTREE MODIFIER  (ARTICLE QUE LE MENU NE MONTRE PAS)";
 constexpr const char* kBadFile = "REGLAGE.VAR DE TAILLE INCONNUE : VALEURS D'ORIGINE";
 constexpr const char* kPieceNames[] = {"COIN HAUT GAUCHE", "COIN HAUT DROIT", "COIN BAS GAUCHE",
                                        "COIN BAS DROIT",   "VERTICAL",        "HORIZONTAL"};
 constexpr uint16_t kValueColumn = 33;  // inside the window
-constexpr int kRows = 18;
+// The screen keeps to rows 0-21, so that a terminal of 22 rows shows it
+// all, the keys included: the list framed on rows 1-18, then the file's
+// layout, the hint and the keys.
+constexpr uint16_t kListRow = 1, kListHeight = 18, kInfoRow = 19, kHintRow = 20, kKeysRow = 21;
+constexpr int kRows = kListHeight - 2;
 
 enum class RowKind : uint8_t { program, number, toggle, letter, text, menuItem, framePiece, colourPart };
 struct Row {
@@ -49,8 +60,42 @@ Pos at(const Context& c, uint16_t offset) { return Pos(c.mem.textArea + offset);
 uint16_t get(const Context& c, uint16_t v) { return c.d.word(at(c, kVars + v)); }
 void put(Context& c, uint16_t v, uint16_t value) { c.d.setWord(at(c, kVars + v), value); }
 
-const Edition& target(const Context& c) { return get(c, var::edition) ? edition101() : edition102(); }
+// The programs that may start reglo; none first.
+const Edition* program(int i) {
+  static const Edition* const kPrograms[] = {nullptr, &edition102(), &edition101(), &editionUtilities()};
+  return i >= 0 && i < 4 ? kPrograms[i] : nullptr;
+}
+const Edition* caller(const Context& c) { return program(get(c, var::caller)); }
+uint16_t layoutOf(const Edition& e) { return e.layout == edition101().layout ? kLayout1764 : kLayout3766; }
+uint16_t callerLayout(const Context& c) { return caller(c) ? layoutOf(*caller(c)) : kNoLayout; }
+// The edition whose layout and built-in values a record takes: the caller's
+// in its layout (utilitaires has a title line of its own), else editeur's or
+// editeur101's.
+const Edition& editionOf(const Context& c, uint16_t layout) {
+  if (layout == callerLayout(c)) return *caller(c);
+  return layout == kLayout1764 ? edition101() : edition102();
+}
+const Edition& target(const Context& c) { return editionOf(c, get(c, var::layout)); }
 Settings record(Context& c) { return {c.d, *target(c).layout, at(c, kRecord)}; }
+uint16_t recordSize(uint16_t layout) { return layout == kLayout1764 ? edition101().layout->recordSize : kLargestFile; }
+
+const char* programsOf(uint16_t layout) { return layout == kLayout1764 ? "editeur101 ET utilitaires" : "editeur"; }
+std::string layoutText(uint16_t layout) {
+  return std::string(programsOf(layout)) + " (" + std::to_string(recordSize(layout)) + " OCTETS)";
+}
+
+// The record as it is now becomes the one saved.
+void markSaved(Context& c) {
+  put(c, var::savedLayout, get(c, var::layout));
+  c.d.move(at(c, kSavedRecord), at(c, kRecord), kLargestFile);
+}
+bool unsaved(Context& c) {
+  uint16_t layout = get(c, var::layout);
+  if (layout != get(c, var::savedLayout)) return true;
+  for (uint16_t i = 0; i < recordSize(layout); ++i)
+    if (c.d.byte(at(c, kRecord) + i) != c.d.byte(at(c, kSavedRecord) + i)) return true;
+  return false;
+}
 
 Pos placeText(Context& c, const std::string& text) { return placeToolText(c, at(c, kShownText), text); }
 void warnText(Context& c, const std::string& text) { sayToolText(c, at(c, kShownText), text, true); }
@@ -104,12 +149,19 @@ void setValueOf(Context& c, const Row& row, int32_t v) {
   int32_t word = entryValue(r, *row.entry);
   switch (row.kind) {
     case RowKind::framePiece: setFramePiece(r, *row.entry, row.part, uint8_t(v)); break;
-    case RowKind::colourPart: setEntryValue(r, *row.entry, row.part ? (word & 0xFF) | (v << 8) : (word & 0xFF00) | v); break;
+    case RowKind::colourPart:
+      setEntryValue(r, *row.entry, row.part ? (word & 0xFF) | (v << 8) : (word & 0xFF00) | v);
+      break;
     default: setEntryValue(r, *row.entry, v); break;
   }
   keepConsistent(r);
   showStatesInMenus(r);
-  put(c, var::modified, 1);
+}
+
+// An item past the menu's count: kept in the record, never shown by the
+// editor.
+bool hiddenItem(Context& c, const Row& row) {
+  return row.kind == RowKind::menuItem && row.part > c.d.byte(record(c).pos(row.entry->field));
 }
 
 std::string labelOf(const Row& row) {
@@ -151,10 +203,8 @@ uint16_t capacityOf(Context& c, const Row& row) {
 }
 
 std::string valueText(Context& c, const Row& row) {
-  Settings r = record(c);
   switch (row.kind) {
-    case RowKind::program:
-      return get(c, var::edition) ? "editeur101 ET utilitaires (1764 OCTETS)" : "editeur (3766 OCTETS)";
+    case RowKind::program: return layoutText(get(c, var::layout));
     case RowKind::toggle:
       if (row.entry->kind == EntryKind::columns) return valueOf(c, row) == 6 ? "80" : "40";
       return valueOf(c, row) ? "OUI" : "NON";
@@ -174,7 +224,7 @@ void drawRow(Context& c, const Row* row, int line, bool selected) {
   moveInWindow(c, w, 0, line);
   std::string text;
   if (row) {
-    text = std::string(1, selected ? '\x10' : ' ') + " " + labelOf(*row);
+    text = std::string(1, selected ? '\x10' : ' ') + " " + labelOf(*row) + (hiddenItem(c, *row) ? " (CACHE)" : "");
     text.resize(kValueColumn, ' ');
     text += valueText(c, *row);
     if (row->kind == RowKind::text || row->kind == RowKind::menuItem) {
@@ -189,7 +239,7 @@ void drawRow(Context& c, const Row* row, int line, bool selected) {
 
 void drawHint(Context& c, const char* hint) {
   suppressCursor(c);
-  moveTo(c, 1, 22);
+  moveTo(c, 1, kHintRow);
   std::string s = hint;
   s.resize(78, ' ');
   putToolText(c, s);
@@ -233,19 +283,24 @@ void drawScreen(Context& c) {
     drawRow(c, i < int(rows.size()) ? &rows[size_t(i)] : nullptr, line, i == sel);
   }
   if (screen == int(EntryScreen::frames)) drawFramePreview(c);
-  moveTo(c, 1, 21);
-  std::string info = std::string("REGLAGE.VAR POUR ") + valueText(c, {RowKind::program, nullptr, 0});
+  moveTo(c, 1, kInfoRow);
+  std::string info = "REGLAGE.VAR POUR " + layoutText(get(c, var::layout));
   info.resize(78, ' ');
   putToolText(c, info);
-  moveTo(c, 1, 24);
+  moveTo(c, 1, kKeysRow);
   putToolText(c, kKeys);
   releaseCursor(c);
-  drawHint(c, kHintChoose);
+  drawHint(c, sel < int(rows.size()) && hiddenItem(c, rows[size_t(sel)]) ? kHintHiddenItem : kHintChoose);
+  showToolTitle(c, at(c, kShownText), kTitle);
+}
+
+std::string rangeText(const Bounds& b) {
+  return "VALEUR DE " + std::to_string(b.minimum) + " A " + std::to_string(b.maximum);
 }
 
 // The number of a row edited in place: digits are taken while the value
-// stays within the maximum, the arrows step within the bounds, Enter takes
-// a value within them.
+// stays within the maximum (one past it beeps and says the range), the
+// arrows step within the bounds, Enter takes a value within them.
 void editNumber(Context& c, const Row& row, int line) {
   Bounds b = boundsOf(c, row);
   int32_t v = valueOf(c, row);
@@ -263,7 +318,7 @@ void editNumber(Context& c, const Row& row, int line) {
     if (k == key::escape) return;
     if (k == key::enter) {
       if (v >= b.minimum && v <= b.maximum) return setValueOf(c, row, v);
-      warnText(c, "VALEUR DE " + std::to_string(b.minimum) + " A " + std::to_string(b.maximum));
+      warnText(c, rangeText(b));
       continue;
     }
     if (k == key::right && v < b.maximum) ++v, typed = true;
@@ -271,52 +326,73 @@ void editNumber(Context& c, const Row& row, int line) {
     if (letter && k < 256 && std::toupper(k) >= b.minimum && std::toupper(k) <= b.maximum) v = std::toupper(k);
     if (!letter && k >= '0' && k <= '9') {
       int32_t next = (typed ? v * 10 : 0) + (k - '0');
-      if (next <= b.maximum) v = next, typed = true;
+      if (next <= b.maximum)
+        v = next, typed = true;
+      else
+        warnText(c, rangeText(b));
     }
     if (!letter && k == key::backspace) v /= 10, typed = true;
+  }
+}
+
+// Typing a text in place: characters while the field has room (past it, a
+// beep and the limit said), Backspace, Enter to take it, Esc to leave it.
+// Codes from 200 are keys, not characters.
+bool typeText(Context& c, std::string& text, uint16_t capacity, uint16_t column, uint16_t row) {
+  for (;;) {
+    std::string shown = text;
+    shown.resize(capacity, ' ');
+    suppressCursor(c);
+    moveTo(c, column, row);
+    putToolText(c, shown);
+    moveTo(c, uint16_t(column + text.size()), row);
+    releaseCursor(c);
+    uint16_t k = readKey(c);
+    if (k == key::enter) return true;
+    if (k == key::escape) return false;
+    if (k == key::backspace && !text.empty()) text.pop_back();
+    if (k < ' ' || k >= 200) continue;
+    if (text.size() < capacity)
+      text += char(k);
+    else
+      warnText(c, "TEXTE PLEIN : " + std::to_string(capacity) + " CARACTERES AU PLUS");
   }
 }
 
 void editText(Context& c, const Row& row, int line) {
   WindowRef w = c.s.textWindow();
   drawHint(c, kHintText);
-  clearWorkBuffer(c);
   std::string text = textOf(c, row);
-  for (size_t i = 0; i < text.size(); ++i) c.d.setByte(c.mem.workBuffer + uint32_t(i), uint8_t(text[i]));
-  suppressCursor(c);
-  moveInWindow(c, w, kValueColumn, line);
-  putToolText(c, std::string(capacityOf(c, row), ' '));
-  releaseCursor(c);
-  uint16_t k = editLine(c, capacityOf(c, row), uint16_t(w.column() + 1 + kValueColumn), uint16_t(w.row() + 1 + line));
-  if (k != key::enter) {
-    c.s.setWord(Field::messageShown, 0);
-    return;
-  }
+  uint16_t capacity = capacityOf(c, row);
+  if (!typeText(c, text, capacity, uint16_t(w.column() + 1 + kValueColumn), uint16_t(w.row() + 1 + line))) return;
   Settings r = record(c);
-  const uint8_t* typed = c.d.view(c.mem.workBuffer, capacityOf(c, row) + 1u);
-  uint16_t n = 0;
-  while (typed && typed[n]) ++n;
+  std::span<const uint8_t> typed(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   if (row.kind == RowKind::menuItem) {
-    if (!setMenuItem(r, row.entry->field, row.part, {typed, n})) return warn(c, Field::warnImpossible);
+    if (!setMenuItem(r, row.entry->field, row.part, typed)) return warn(c, Field::warnImpossible);
   } else {
     c.d.fill(r.pos(row.entry->field), r.size(row.entry->field), 0);
-    for (uint16_t i = 0; i < n; ++i) c.d.setByte(r.pos(row.entry->field) + i, typed[i]);
+    for (size_t i = 0; i < typed.size(); ++i) c.d.setByte(r.pos(row.entry->field) + uint32_t(i), typed[i]);
   }
-  put(c, var::modified, 1);
 }
 
-// The other program's layout: the record is converted and the choice shown.
-void switchProgram(Context& c) {
+// The record in the other layout; false, with a warning, when a text does
+// not fit its field there.
+bool convertTo(Context& c, uint16_t layout) {
   const Edition& from = target(c);
-  const Edition& to = get(c, var::edition) ? edition102() : edition101();
+  const Edition& to = editionOf(c, layout);
   Settings source(c.d, *from.layout, at(c, kRecord));
   Settings builtIns(c.d, *from.layout, at(c, kBuiltIns));
   Settings converted(c.d, *to.layout, at(c, kConverted));
-  if (!convertRecord(source, from, builtIns, converted, to).empty()) return warn(c, Field::warnImpossible);
+  if (!convertRecord(source, from, builtIns, converted, to).empty()) {
+    warn(c, Field::warnImpossible);
+    return false;
+  }
   c.d.move(at(c, kRecord), at(c, kConverted), kLargestFile);
-  put(c, var::edition, get(c, var::edition) ? 0 : 1);
-  put(c, var::modified, 1);
+  put(c, var::layout, layout);
+  return true;
 }
+
+void switchProgram(Context& c) { convertTo(c, get(c, var::layout) == kLayout1764 ? kLayout3766 : kLayout1764); }
 
 void editRow(Context& c, const Row& row, int line) {
   switch (row.kind) {
@@ -332,37 +408,75 @@ void editRow(Context& c, const Row& row, int line) {
   }
 }
 
+// REGLAGE.VAR in the layout its size names. Without one, the built-in
+// values of the layout of the program that started reglo (editeur's when
+// reglo was started alone); a file of another layout than that program's
+// is shown in the program's, and the save asks before changing the file.
 void loadRecord(Context& c) {
-  put(c, var::edition, 0);
-  Pos dst = at(c, kRecord);
-  uint32_t total = 0;
-  DosResult f = c.m.dos.open(placeText(c, kFileName));
-  if (f.ok) {
-    for (;;) {
-      DosResult r = c.m.dos.read(f.value, Pos(dst + total), uint16_t(kLargestFile + 1 - total));
-      if (!r.ok || r.value == 0) break;
-      total += r.value;
-      if (total > kLargestFile) break;
-    }
-    c.m.dos.close(f.value);
-  }
-  if (f.ok && total == edition101().layout->recordSize) {
-    put(c, var::edition, 1);
+  uint16_t by = callerLayout(c);
+  put(c, var::layout, by ? by : kLayout3766);
+  put(c, var::fileLayout, kNoLayout);
+  auto size = loadToolFile(c, at(c, kShownText), kFileName, at(c, kRecord), kLargestFile + 1);
+  for (uint16_t layout : {kLayout3766, kLayout1764})
+    if (size == recordSize(layout)) put(c, var::fileLayout, layout);
+  uint16_t file = get(c, var::fileLayout);
+  if (file) {
+    put(c, var::layout, file);
     Settings r = record(c);
-    settleReadRecord(r, edition101());
-  } else if (f.ok && total == edition102().layout->recordSize) {
-    Settings r = record(c);
-    settleReadRecord(r, edition102());
+    settleReadRecord(r, target(c));
   } else {
-    record(c).writeBuiltIns(edition102());
-    if (f.ok) warnText(c, kBadFile);
+    record(c).writeBuiltIns(target(c));
+    if (size) warnText(c, kBadFile);
   }
+  markSaved(c);
+  if (file && by && file != by && convertTo(c, by))
+    sayToolText(c, at(c, kShownText),
+                std::string("REGLAGE.VAR ETAIT POUR ") + programsOf(file) + " : MONTRE POUR " + programsOf(by), true);
+}
+
+// What the record's first fault is, in the words of the screens, with the
+// selection put on its row.
+void showFault(Context& c, const EntryFault& fault) {
+  int screen = int(fault.entry->screen);
+  std::vector<Row> rows = rowsOf(c, screen);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].entry != fault.entry) continue;
+    put(c, var::screen, uint16_t(screen));
+    put(c, var::row, uint16_t(i)), put(c, var::top, uint16_t(i < size_t(kRows) ? 0 : i - kRows + 1));
+    break;
+  }
+  std::string why;
+  switch (fault.fault) {
+    case Fault::outOfBounds: why = rangeText(fault.bounds); break;
+    case Fault::badColour: why = "COULEUR DE 0 A 3, FOND DE 0 A 15"; break;
+    case Fault::noTerminator: why = "TEXTE TROP LONG POUR SON CHAMP"; break;
+    case Fault::badMenu: why = "MENU ABIME"; break;
+  }
+  warnText(c, "NON ENREGISTRE : " + labelOf({RowKind::number, fault.entry, 0}) + " : " + why);
+}
+
+// Before a save that would change the layout of the file found, or write
+// one that the program which started reglo would misread: the question.
+bool layoutAgreed(Context& c) {
+  uint16_t layout = get(c, var::layout), file = get(c, var::fileLayout), by = callerLayout(c);
+  if (file && file != layout)
+    return askToolQuestion(
+        c, at(c, kShownText),
+        std::string("REGLAGE.VAR DE ") + programsOf(file) + " DEVIENT CELUI DE " + programsOf(layout) + " ? (O/N) : ");
+  if (by && by != layout)
+    return askToolQuestion(c, at(c, kShownText),
+                           std::string(caller(c)->programName) + " LIRAIT MAL CE REGLAGE.VAR DE " +
+                               std::to_string(recordSize(layout)) + " OCTETS : L'ECRIRE ? (O/N) : ");
+  return true;
 }
 
 void save(Context& c) {
   Settings r = record(c);
-  if (checkRecord(r)) return warn(c, Field::warnImpossible);
-  if (saveToolFile(c, at(c, kShownText), kFileName, r.base(), r.recordSize())) put(c, var::modified, 0);
+  if (auto fault = checkRecord(r)) return showFault(c, *fault);
+  if (!layoutAgreed(c)) return;
+  if (!saveToolFile(c, at(c, kShownText), kFileName, r.base(), r.recordSize())) return;
+  put(c, var::fileLayout, get(c, var::layout));
+  markSaved(c);
 }
 
 }  // namespace
@@ -372,11 +486,20 @@ const Edition& editionReglo() {
   return e;
 }
 
-void startReglo(Context& c) {
+const Edition* programNamed(std::string_view name) {
+  for (int i = 1; program(i); ++i)
+    if (name == program(i)->programName) return program(i);
+  return nullptr;
+}
+
+void startReglo(Context& c, const Edition* startedBy) {
   prepareTool(c);
   suppressCursor(c);
   clearScreen(c, 0);
-  c.s.textWindow().set(0, 1, 80, 20);
+  c.s.textWindow().set(0, kListRow, 80, kListHeight);
+  put(c, var::caller, 0);
+  for (uint16_t i = 1; program(i); ++i)
+    if (program(i) == startedBy) put(c, var::caller, i);
   loadRecord(c);
   bool warned = c.s.flag(Field::messageShown);
   drawScreen(c);
@@ -390,10 +513,8 @@ void startReglo(Context& c) {
     uint16_t k = readKey(c);
     releaseCursor(c);
     if (k == key::escape) {
-      if (!askLeaveUnsaved(c, at(c, kShownText))) continue;
-      leaveTool(c);
-    }
-    if (k >= key::f1 && k < key::f1 + kScreens) {
+      if (!unsaved(c) || askLeaveUnsaved(c, at(c, kShownText))) leaveTool(c);
+    } else if (k >= key::f1 && k < key::f1 + kScreens) {
       put(c, var::screen, uint16_t(k - key::f1));
       put(c, var::row, 0), put(c, var::top, 0);
     } else if (k == key::f10) {

@@ -6,10 +6,11 @@
 
 namespace {
 bool wideLayout(const Context& c) { return c.s.word(Field::videoMode) == 6; }
-uint16_t slotColumn(const Context& c, int slot) { return uint16_t(wideLayout(c) ? 8 * slot + 2 : 4 * slot); }
 constexpr IconSlots kEditor = {2, 13, 12, 11, 10, 9, 8, 7, 6, 5};
 constexpr IconSlots kNone = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 }  // namespace
+
+uint16_t slotColumn(const Context& c, int slot) { return uint16_t(wideLayout(c) ? 8 * slot + 2 : 4 * slot); }
 
 void loadIcons(Context& c) {
   loadIntoArea(c, placeName(c, "icones.img"), c.mem.iconArea, Pos(c.mem.iconArea + kIconAreaSize));

@@ -8,6 +8,8 @@
 // Which icon image each of the ten slots shows; -1 for none.
 using IconSlots = std::array<int8_t, 10>;
 
+// The left column of an icon bar slot (0-9) in the layout of videoMode.
+uint16_t slotColumn(const Context& c, int slot);
 void loadIcons(Context& c);
 void showStartPicture(Context& c, const char* fileName);
 void clearIconBar(Context& c);

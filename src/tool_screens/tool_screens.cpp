@@ -42,17 +42,37 @@ void sayToolText(Context& c, Pos at, const std::string& text, bool warning) {
   showMessage(c, placeToolText(c, at, text));
 }
 
-bool askLeaveUnsaved(Context& c, Pos at) {
-  showMessage(c, placeToolText(c, at, kAskLeave));
-  moveTo(c, uint16_t(std::string(kAskLeave).size()), 0);
+void showToolTitle(Context& c, Pos at, const std::string& title) {
+  if (!c.s.flag(Field::messageShown)) showMessage(c, placeToolText(c, at, title));
+}
+
+bool askToolQuestion(Context& c, Pos at, const std::string& question) {
+  clearMessage(c);
+  showMessage(c, placeToolText(c, at, question));
+  moveTo(c, uint16_t(std::min<size_t>(question.size(), kToolTextSize - 1)), 0);
   int answer = askYesNo(c);
   clearMessage(c);
   return answer == 0;
 }
 
+bool askLeaveUnsaved(Context& c, Pos at) { return askToolQuestion(c, at, kAskLeave); }
+
 void leaveTool(Context& c) {
   restoreMode(c);
   c.m.terminate(0);
+}
+
+std::optional<uint32_t> loadToolFile(Context& c, Pos at, const char* name, Pos to, uint32_t limit) {
+  DosResult f = c.m.dos.open(placeToolText(c, at, name));
+  if (!f.ok) return std::nullopt;
+  uint32_t total = 0;
+  while (total < limit) {
+    DosResult r = c.m.dos.read(f.value, Pos(to + total), uint16_t(std::min<uint32_t>(limit - total, 0xFFFF)));
+    if (!r.ok || r.value == 0) break;
+    total += r.value;
+  }
+  c.m.dos.close(f.value);
+  return total;
 }
 
 bool saveToolFile(Context& c, Pos at, const char* name, Pos from, uint16_t count) {

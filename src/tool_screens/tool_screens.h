@@ -3,6 +3,7 @@
 // without saving, and the writing of their file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/context.h"
@@ -20,10 +21,17 @@ Pos placeToolText(Context& c, Pos at, const std::string& text);
 void putToolText(Context& c, const std::string& text);
 // On the message line until the next key; with a beep for a warning.
 void sayToolText(Context& c, Pos at, const std::string& text, bool warning);
+// The tool's title on the message line while no message is there.
+void showToolTitle(Context& c, Pos at, const std::string& title);
+// A question on the message line answered with O.
+bool askToolQuestion(Context& c, Pos at, const std::string& question);
 // "QUITTER SANS ENREGISTRER ? (O/N) : " answered with O.
 bool askLeaveUnsaved(Context& c, Pos at);
 // Gives the display back and ends the program.
 [[noreturn]] void leaveTool(Context& c);
+// Reads at most `limit` bytes of the file named (a DOS name) to `to`: how
+// many, or nothing when the file cannot be opened.
+std::optional<uint32_t> loadToolFile(Context& c, Pos at, const char* name, Pos to, uint32_t limit);
 // Writes count bytes from `from` as the file named (a DOS name, such as
 // "A:GLYPHES.TAB"); the old file is replaced only once all is written.
 // Says "<name> ENREGISTRE" or warns "PROBLEME DE DISQUE".

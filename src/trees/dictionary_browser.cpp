@@ -11,6 +11,7 @@
 #include "trees/tree_image.h"
 #include "trees/word_text.h"
 #include "ui/frames.h"
+#include "ui/key_wait.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
@@ -44,6 +45,7 @@ void browseLevel(Context& c, Pos parent, int depth) {
   drawLevel(c, v, depth);
   for (;;) {
     v.showCurrent();
+    awaitKey(c, KeyWait::words);
     uint16_t k = readKey(c);
     switch (k) {
       case key::up: v.moveUp(); break;
@@ -53,11 +55,11 @@ void browseLevel(Context& c, Pos parent, int depth) {
         showWordText(c, v);
         drawLevel(c, v, depth);
         break;
-      case key::f1 + 1:
+      case key::f2:
         searchLevel(c, v);
         drawLevel(c, v, depth);
         break;
-      case key::f1 + 5:
+      case key::f6:
         if (depth != kWordList) break;
         dictionaryFilesMenu(c);
         v.listChildren(parent);

@@ -8,6 +8,7 @@
 #include "trees/level_view.h"
 #include "trees/tree_image.h"
 #include "trees/tree_texts.h"
+#include "ui/key_wait.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
@@ -37,6 +38,7 @@ void helpBrowser(Context& c) {
   v.draw(Field::browserFrameColour);
   for (uint16_t k = 0; k != key::escape;) {
     v.showCurrent();
+    awaitKey(c, KeyWait::topics);
     k = readKey(c);
     if (k == key::up) v.moveUp();
     if (k == key::down) v.moveDown();

@@ -4,6 +4,7 @@
 #include "screen/key_table.h"
 #include "text/text_display.h"
 #include "ui/frames.h"
+#include "ui/key_wait.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
@@ -55,6 +56,7 @@ uint16_t runMenu(Context& c, Pos menu) {
     suppressCursor(c);
     moveInWindow(c, window, 1, sel);
     putChar(c, 16);
+    awaitKey(c, listMode ? KeyWait::list : KeyWait::menu, uint16_t(sel));
     uint16_t k = readKey(c);
     moveInWindow(c, window, 1, sel);
     putChar(c, ' ');

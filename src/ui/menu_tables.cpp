@@ -6,7 +6,6 @@
 #include "edit/wastebasket.h"
 #include "files/file_commands.h"
 #include "print/print_commands.h"
-#include "text/line_layout.h"
 #include "text/page_layout.h"
 #include "trees/outline_commands.h"
 #include "ui/menu_runner.h"
@@ -31,9 +30,9 @@ constexpr MenuHandler kFormat[] = {leaveFormatMenu, toggleLineSpacing, askLeftMa
                                    printText};
 constexpr MenuHandler kOutline[] = {nothing,
                                     editCurrentOutline,
-                                    [](Context& c) { transferOutline(c, 1); },
-                                    [](Context& c) { transferOutline(c, 2); },
-                                    [](Context& c) { transferOutline(c, 3); },
+                                    [](Context& c) { transferOutline(c, OutlineParts::titles); },
+                                    [](Context& c) { transferOutline(c, OutlineParts::bodies); },
+                                    [](Context& c) { transferOutline(c, OutlineParts::titlesAndBodies); },
                                     newOutline};
 
 // The Format submenu comes back after each setting, until Esc or a
@@ -54,9 +53,6 @@ void filesMenu(Context& c) { openMenu(c, c.s.pos(Field::menuFiles), kFiles); }
 void outlineMenu(Context& c) { openMenu(c, c.s.pos(Field::menuOutline), kOutline); }
 
 void printMenu(Context& c) {
-  uint16_t length = c.doc().pageLength();
-  if (length == 0) length = 1;  // a zero page length from a file would divide by zero
-  c.s.setWord(Field::firstPrintPage, 1);
-  c.s.setWord(Field::lastPrintPage, uint16_t((lineCount(c) + 1) / length + 1));
+  selectWholeText(c);
   openMenu(c, c.s.pos(Field::menuPrint), kPrint);
 }

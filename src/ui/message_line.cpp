@@ -3,6 +3,7 @@
 #include "screen/beep.h"
 #include "screen/character_screen.h"
 #include "screen/key_table.h"
+#include "ui/key_wait.h"
 #include "app/no_host.h"
 
 void clearMessage(Context& c) {
@@ -45,18 +46,21 @@ void lowerMessage(Context& c) {
 
 uint16_t readKey(Context& c) {
   uint16_t k = readRawKey(c);
+  awaitKey(c, KeyWait::none);
   lowerMessage(c);
   return k;
 }
 
 std::optional<uint16_t> readKeyOrDrop(Context& c) {
   std::optional<uint16_t> k = readRawKeyOrDrop(c);
+  awaitKey(c, KeyWait::none);
   lowerMessage(c);
   return k;
 }
 
 int askYesNo(Context& c) {
   for (;;) {
+    awaitKey(c, KeyWait::question, screenRow(c));
     uint16_t k = readKey(c);
     if (k == 'O' || k == 'o') {
       putChar(c, 'O');

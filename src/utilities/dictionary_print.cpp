@@ -11,23 +11,22 @@ namespace {
 
 constexpr uint16_t kTextWidth = 60;
 
+// The text's lines are cut at the width as the editor cuts a document's,
+// against the end of this text: the document may point anywhere by now
+// (at the text edited last, say), and a text need not end with a line end.
 void printEntry(Context& c, Pos text) {
   if (text == 0) return;
   for (Pos p = text; c.d.byte(p) != 0; p = Pos(p + 1)) sendChar(c, c.d.byte(p));
   endLine(c);
-  TextBufferRef doc = c.doc();
-  uint16_t width = doc.pageWidth();
-  doc.setPageWidth(kTextWidth);
-  for (Pos line = bodyOf(c.d, text); c.d.byte(line) != 0;) {
-    Pos next = nextLineStart(c, line);
+  Pos body = bodyOf(c.d, text), end = nulEnded(c.d, body);
+  for (Pos line = body; line < end;) {
+    Pos next = breakLine(c.d, line, end, kTextWidth);
     sendChar(c, ' ');
-    for (Pos p = line; p < next && c.d.byte(p) != 13 && c.d.byte(p) != 0; p = Pos(p + 1)) sendChar(c, c.d.byte(p));
+    for (Pos p = line; p < next && c.d.byte(p) != 13; p = Pos(p + 1)) sendChar(c, c.d.byte(p));
     endLine(c);
-    if (next == line) break;
     line = next;
   }
   endLine(c);
-  doc.setPageWidth(width);
 }
 
 }  // namespace

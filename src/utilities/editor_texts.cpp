@@ -27,7 +27,7 @@ constexpr std::array<uint16_t, size_t(EditorText::count) + 1> offsets() {
   return at;
 }
 constexpr auto kOffsets = offsets();
-static_assert(kOffsets.back() <= kUtilitiesAreaSize, "the texts must fit the utilities area");
+static_assert(kOffsets.back() <= utilities_var::toolWarning, "the texts must fit before the tool warning");
 
 }  // namespace
 

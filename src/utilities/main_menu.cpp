@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "app/memory_layout.h"
 #include "screen/character_screen.h"
 #include "ui/menu_runner.h"
+#include "ui/message_line.h"
 #include "utilities/start_tool.h"
 #include "utilities/tree_editor.h"
 #include "utilities/utilities_area.h"
@@ -21,20 +23,25 @@ constexpr uint8_t kClearColour = 7;
 void repeatMenu(Context& c) { c.d.setWord(utilitiesPos(c, utilities_var::menuRepeat), 1); }
 void helpEditor(Context& c) { editTree(c, TreeMode::help); }
 void dictionaryEditor(Context& c) { editTree(c, TreeMode::dictionary); }
-void characterEditor(Context& c) {
-  startTool(c, "glyphor.exe");
+// A tool that could not be started is said on the cleared screen, with the
+// menu shown over it at once.
+void runTool(Context& c, const char* programName) {
+  bool started = startTool(c, programName);
   clearScreen(c, kClearColour);
+  if (started) return;
+  std::string warning = std::string("IMPOSSIBLE DE LANCER ") + programName;
+  putUtilitiesText(c, utilities_var::toolWarning, warning.c_str());
+  warn(c, utilitiesPos(c, utilities_var::toolWarning));
+  repeatMenu(c);
 }
-void configuration(Context& c) {
-  startTool(c, "reglo.exe");
-  clearScreen(c, kClearColour);
-}
+void characterEditor(Context& c) { runTool(c, "GLYPHOR.EXE"); }
+void configuration(Context& c) { runTool(c, "REGLO.EXE"); }
 void quit(Context& c) {
   restoreMode(c);
   c.m.terminate(0);
 }
 
-constexpr std::array<MenuHandler, 6> kHandlers{repeatMenu, helpEditor, dictionaryEditor,
+constexpr std::array<MenuHandler, 6> kHandlers{repeatMenu,      helpEditor,    dictionaryEditor,
                                                characterEditor, configuration, quit};
 
 }  // namespace
@@ -42,6 +49,7 @@ constexpr std::array<MenuHandler, 6> kHandlers{repeatMenu, helpEditor, dictionar
 void installMainMenu(Context& c) {
   static_assert(utilities_var::programName + sizeof "UTILITAIRES" <= utilities_var::mainMenu);
   static_assert(utilities_var::mainMenu + std::char_traits<char>::length(kMainMenu) + 1 <= utilities_var::titleChanged);
+  static_assert(utilities_var::toolWarning + sizeof "IMPOSSIBLE DE LANCER GLYPHOR.EXE" <= kUtilitiesAreaSize);
   putUtilitiesText(c, utilities_var::programName, kProgramName);
   putUtilitiesText(c, utilities_var::mainMenu, kMainMenu);
 }

@@ -4,13 +4,14 @@
 #include "screen/character_screen.h"
 #include "app/no_host.h"
 
-void startTool(Context& c, const char* programName) {
+bool startTool(Context& c, const char* programName) {
   // Setting a mode clears the screen: take the cursor block off first, so
   // that the layer never believes it is still drawn there.
   suppressCursor(c);
   restoreMode(c);
-  c.m.dos.startProgram(programName);
+  bool started = c.m.dos.startProgram(programName);
   // A host program cannot leave this display in its graphics mode with the
   // program's shapes, as a DOS tool would: prepare both again.
   setMode(c, startMode(c));
+  return started;
 }

@@ -3,8 +3,12 @@
 
 #include "app/context.h"
 
+// The environment variable that names the program to the tools it starts
+// (reglo takes that program's settings layout).
+constexpr const char* kCallerVariable = "ALMADRIN_CALLER";
+
 // Gives the display back, runs the program named (a constant of the
-// program, such as "glyphor.exe") until it ends, then prepares the display
-// and the character shapes again. A program that cannot be found or started
-// is not reported.
-void startTool(Context& c, const char* programName);
+// program, such as "GLYPHOR.EXE") until it ends, then prepares the display
+// and the character shapes again. False when the program could not be found
+// or started (the host has said why).
+bool startTool(Context& c, const char* programName);

@@ -1,6 +1,7 @@
 // The utilities' own data, in the utilities area of the data space: the
 // main menu's flag, the program's name shown on row 0 and the menu text,
-// then the tree editor's flag and texts.
+// then the tree editor's flag and texts, and the warning that a tool could
+// not be started.
 #pragma once
 
 #include "app/context.h"
@@ -11,6 +12,7 @@ constexpr uint16_t programName = 2;    // "UTILITAIRES", NUL-terminated
 constexpr uint16_t mainMenu = 14;      // MenuText
 constexpr uint16_t titleChanged = 104; // word: the current entry's title was typed into
 constexpr uint16_t editorTexts = 106;  // the tree editor's texts, see editor_texts.h
+constexpr uint16_t toolWarning = 340;  // "IMPOSSIBLE DE LANCER REGLO.EXE", NUL-terminated
 }  // namespace utilities_var
 
 inline Pos utilitiesPos(const Context& c, uint16_t var) { return Pos(c.mem.utilities + var); }

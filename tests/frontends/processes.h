@@ -13,8 +13,9 @@
 class ChildProcess {
  public:
   // Starts argv[0] (looked up on PATH) with the environment plus `extraEnv`
-  // ("NAME=value"). Standard output and error go to /dev/null unless
-  // `outputFile` is given; `passFd`, when not -1, becomes descriptor 3.
+  // ("NAME=value", in place of a variable of that name). Standard output
+  // and error go to /dev/null unless `outputFile` is given; `passFd`, when
+  // not -1, becomes descriptor 3.
   ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
                const std::string& outputFile = "", int passFd = -1);
   // Ends a child still running (SIGKILL) and reaps it.

@@ -5,7 +5,11 @@
 // crash signals, and the CPU a program waiting for a key uses. Skipped
 // where tmux is missing.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,11 +28,20 @@ class Terminal : public testing::Test {
   void SetUp() override {
     if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
   }
+  // A program still running is stopped while its drive A is there: killed
+  // with its pane after the folder went, it would keep its text in the
+  // user's state folder, which the other tests see.
+  void TearDown() override {
+    if (pid_ > 0 && work_.read("status").empty() && kill(pid_, 0) == 0) {
+      kill(pid_, SIGTERM);
+      status();
+    }
+  }
 
   // A pane of that size running editeur in the terminal; the shell notes
   // the program's process id, its exit status and the terminal's modes
   // before and after it.
-  // `prefix` runs editeur through another command (env, luit).
+  // `prefix` runs editeur through another command (env).
   void start(int columns, int rows, const std::string& options = "", const std::string& prefix = "") {
     std::string editeur = prefix.empty() ? "" : prefix + " ";
     for (const std::string& a : editeurArguments(work_)) editeur += shellQuote(a) + " ";
@@ -252,28 +265,61 @@ TEST_F(Terminal, SignalsPutTheTerminalBack) {
   }
 }
 
-// A Latin-1 terminal: luit stands between the pane's UTF-8 and the
-// program, run in an ISO-8859-1 locale made for the test. é à ç typed (the
-// bytes E9 E0 E7) are typed, shown as themselves and saved in code page
-// 437; the frames, which Latin-1 lacks, are drawn in ASCII, and the icons as
-// their labels.
+// A Latin-1 terminal: editeur on a pty of its own in an ISO-8859-1 locale
+// made for the test, the test playing the terminal byte for byte. é à ç
+// typed (the bytes E9 E0 E7) are typed, echoed as those bytes (never as
+// UTF-8) and saved in code page 437; the frames, which Latin-1 lacks, are
+// drawn in ASCII.
 TEST_F(Terminal, ALatin1TerminalTypesAndShowsAccents) {
-  if (!onPath("luit") || !onPath("localedef")) GTEST_SKIP() << "luit or localedef is missing";
+  if (!onPath("localedef")) GTEST_SKIP() << "localedef is missing";
   TempFolder locales;
   int made = -1;
   capture({"localedef", "-i", "fr_FR", "-f", "ISO-8859-1", (locales.path() / "fr_FR.ISO-8859-1").string()}, &made);
   if (made != 0) GTEST_SKIP() << "localedef cannot make fr_FR.ISO-8859-1";
-  start(80, 25, "",
-        "luit -encoding ISO-8859-1 -- env LOCPATH=" + shellQuote(locales.path().string()) + " LC_ALL=fr_FR.ISO-8859-1");
-  ASSERT_TRUE(paneShowsText("1Page 2Cherche 3Sélect 4Corbeil")) << testing::PrintToString(tmux_->text());
-  tmux_->sendKeys({"Un été à Niça"}, true);
-  ASSERT_TRUE(paneShowsText("|Un été à Niça ")) << testing::PrintToString(tmux_->text());
-  EXPECT_TRUE(paneShowsText("+--------LIGNE = 1   PAGE = 1  ---")) << testing::PrintToString(tmux_->text());
-  tmux_->sendKeys({"F6", "Down", "Down", "Down", "Enter"});
-  tmux_->sendKeys({"NICE"}, true);
-  tmux_->sendKeys({"Enter"});
-  ASSERT_TRUE(eventually([&] { return !work_.read("NICE.TXT").empty(); }, seconds(15)));
+  std::vector<std::string> args = editeurArguments(work_);
+  args.push_back("--front=terminal");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  winsize size{25, 80, 0, 0};
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TERM", "xterm", 1);
+    setenv("LOCPATH", locales.path().c_str(), 1);
+    setenv("LC_ALL", "fr_FR.ISO-8859-1", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  std::string shown;
+  // Reads what the program draws until `wanted` has come, or 15 s.
+  auto showsSoon = [&](const std::string& wanted) {
+    auto end = std::chrono::steady_clock::now() + seconds(15);
+    while (shown.find(wanted) == std::string::npos && std::chrono::steady_clock::now() < end) {
+      pollfd fd{master, POLLIN, 0};
+      char bytes[4096];
+      ssize_t n = poll(&fd, 1, 100) > 0 ? read(master, bytes, sizeof bytes) : 0;
+      if (n < 0) break;
+      shown.append(bytes, size_t(n));
+    }
+    return shown.find(wanted) != std::string::npos;
+  };
+  auto type = [&](const std::string& bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); };
+  ASSERT_TRUE(showsSoon("PAGE = 1")) << shown;
+  EXPECT_NE(shown.find("+-"), std::string::npos) << "frames in ASCII: " << testing::PrintToString(shown);
+  EXPECT_EQ(shown.find("\xE2"), std::string::npos) << "frames written as UTF-8";
+  type("Un \xE9t\xE9 \xE0 Ni\xE7""a");
+  EXPECT_TRUE(showsSoon("\xE7")) << shown;
+  EXPECT_NE(shown.find("\xE9"), std::string::npos);
+  EXPECT_NE(shown.find("\xE0"), std::string::npos);
+  EXPECT_EQ(shown.find("\xC3"), std::string::npos) << "written as UTF-8";
+  type("\x1b[17~\x1bOB\x1bOB\x1bOB\rNICE\r");  // F6, Down three times, Enter: the save
+  EXPECT_TRUE(eventually([&] { return showsSoon("NICE") && !work_.read("NICE.TXT").empty(); }, seconds(15)));
   EXPECT_EQ(work_.read("NICE.TXT"), "Un \x82t\x82 \x85 Ni\x87""a");
+  close(master);
+  int raw = 0;
+  if (!eventually([&] { return waitpid(pid, &raw, WNOHANG) == pid; }, seconds(20))) kill(pid, SIGKILL), waitpid(pid, &raw, 0);
 }
 
 // The locale's encoding decides what the terminal gets: ASCII for LANG=C
@@ -308,6 +354,72 @@ TEST_F(Terminal, WaitingForAKeyUsesNoCpu) {
   long before = cpuTicks(pid_);
   std::this_thread::sleep_for(seconds(2));
   EXPECT_LE(cpuTicks(pid_) - before, 1) << "clock ticks used in 2 s of waiting";
+}
+
+// What a terminal that reports the mouse the xterm way (SGR, mode 1006)
+// sends for a press of the left button at a cell of the pane (from 0) and
+// its release, for a move with it held, and for a notch of the wheel.
+std::string mousePress(int x, int y) {
+  std::string at = std::to_string(x + 1) + ";" + std::to_string(y + 1);
+  return "\x1b[<0;" + at + "M\x1b[<0;" + at + "m";
+}
+std::string mouseDrag(int x, int y) { return "\x1b[<32;" + std::to_string(x + 1) + ";" + std::to_string(y + 1) + "M"; }
+std::string mouseWheel(int x, int y, bool up) {
+  return std::string("\x1b[<") + (up ? "64;" : "65;") + std::to_string(x + 1) + ";" + std::to_string(y + 1) + "M";
+}
+
+// Each click is sent once the pane shows what the keys before it gave.
+TEST_F(Terminal, MouseClicksGiveTheirKeys) {
+  start(80, 25);
+  const std::string text = "un{Enter}deux{Enter}trois quatre cinq{Enter}six";
+  tmux_->sendKeys({"un"}, true);
+  tmux_->sendKeys({"Enter"});
+  tmux_->sendKeys({"deux"}, true);
+  tmux_->sendKeys({"Enter"});
+  tmux_->sendKeys({"trois quatre cinq"}, true);
+  tmux_->sendKeys({"Enter"});
+  tmux_->sendKeys({"six"}, true);
+  expectPaneShows(text);
+  tmux_->sendKeys({mousePress(10, 4)}, true);  // the text's third line
+  expectPaneShows(text + "{Up}{Right}{Right}{Right}{Right}{Right}{Right}");
+  tmux_->sendKeys({mousePress(3, 22)}, true);  // the F1 icon
+  expectPaneShows(text + "{Up}{Right}{Right}{Right}{Right}{Right}{Right}{F1}");
+  tmux_->sendKeys({mousePress(10, 5)}, true);  // the menu's third item
+  expectPaneShows(text + "{Up}{Right}{Right}{Right}{Right}{Right}{Right}{F1}{Down}{Down}{Enter}");
+  stop();
+}
+
+// Long texts scroll with the wheel; a drag stretches a selection.
+TEST_F(Terminal, TheWheelScrollsAndADragSelects) {
+  start(80, 25);
+  std::string text;
+  for (int i = 1; i <= 30; ++i) {
+    tmux_->sendKeys({"ligne " + std::to_string(i)}, true);
+    tmux_->sendKeys({"Enter"});
+    text += "ligne " + std::to_string(i) + "{Enter}";
+  }
+  tmux_->sendKeys({"Escape"});
+  text += "{Esc}";
+  expectPaneShows(text);
+  tmux_->sendKeys({mouseWheel(40, 10, false)}, true);
+  text += "{wheel:40,10,-1}";
+  expectPaneShows(text);
+  tmux_->sendKeys({"F3", "Enter"});
+  tmux_->sendKeys({mouseDrag(5, 5) + mouseDrag(9, 7)}, true);
+  expectPaneShows(text + "{F3}{Enter}{drag:9,7}");
+  stop();
+}
+
+// At 24 rows the labels stand for the icons.
+TEST_F(Terminal, ALabelIsItsFunctionKey) {
+  start(80, 24);
+  ASSERT_TRUE(eventually([&] { return tmux_->text().size() > 22 && tmux_->text()[22].find("6Fichier") != std::string::npos; },
+                         seconds(15)));
+  int column = int(decodeUtf8(tmux_->text()[22].substr(0, tmux_->text()[22].find("6Fichier"))).size());
+  tmux_->sendKeys({mousePress(column + 2, 22)}, true);
+  ASSERT_TRUE(paneShowsRow(runHeadless("{F6}").rows()[3]));
+  EXPECT_EQ(reversedOn(tmux_->cells(), 22), std::vector<std::string>{"6Fichier"});
+  stop();
 }
 
 }  // namespace

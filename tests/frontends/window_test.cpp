@@ -1,9 +1,10 @@
 // Drives editeur in a window on a private X server (Xvfb): the window's
 // pixels against the headless screen of the same keys, at whole scales and
 // filling any size or the full screen (with and without a window manager),
-// keys typed through the X keyboard, letter-boxing, the icon, the title,
-// closing, stop signals, a quiet start, and the CPU a program waiting for a
-// key uses. Skipped where Xvfb is missing.
+// keys typed through the X keyboard, letter-boxing, the icon, the title (and
+// a print that fails later told there), closing, stop signals, a quiet
+// start, and the CPU a program waiting for a key uses. Skipped where Xvfb
+// is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -203,6 +204,36 @@ TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
       << title;
 }
 
+// A print that the printing service refuses once the command is done (a
+// stand-in lp that fails): the window's title says so, and where the job
+// is kept.
+TEST_F(Window, APrintThatFailsLaterIsToldInTheTitle) {
+  std::filesystem::create_directory(work_.path() / "bin");
+  work_.write("bin/lp", "#!/bin/sh\ncat > /dev/null\necho 'lp: the printer jammed'\nexit 1\n");
+  work_.write("bin/lpstat", "#!/bin/sh\necho 'scheduler is running'\necho 'Bureau accepting requests since now'\n");
+  for (const char* tool : {"bin/lp", "bin/lpstat"})
+    std::filesystem::permissions(work_.path() / tool, std::filesystem::perms::owner_all);
+  work_.write("keys", "abc{F7}{Down}{Enter}");
+  const char* path = std::getenv("PATH");
+  auto editeur = start({"--keys=" + (work_.path() / "keys").string(), "--printer=lp:Bureau"},
+                       {"SDL_AUDIODRIVER=dummy", "PATH=" + (work_.path() / "bin").string() + ":" + (path ? path : ""),
+                        "XDG_STATE_HOME=" + (work_.path() / "state").string()});
+  ASSERT_TRUE(window_);
+  std::string kept = (work_.path() / "state/almadrin/print/texte-1.pdf").string();
+  std::string title;
+  EXPECT_TRUE(eventually(
+      [&] {
+        title = x_->title(*window_);
+        return title.find("editeur: cannot print on printer Bureau: lp: the printer jammed; the job is kept as " +
+                          kept) == 0;
+      },
+      seconds(20)))
+      << title << "\n" << work_.read("output.txt");
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  x_->close(*window_);
+  EXPECT_EQ(editeur->wait(seconds(10)), 0);
+}
+
 // A file dropped on the window while the files menu is open: it waits for
 // the menu to close, then loads as "Ramener un fichier" would (the question
 // of a text that is not empty answered yes); its folder, which is no drive,
@@ -222,6 +253,19 @@ TEST_F(Window, DroppedFileLoadsOnceTheMenuIsClosed) {
   std::string said = work_.read("output.txt");
   EXPECT_NE(said.find("LETTRE.TXT' loads once the text's editing screen is back"), std::string::npos) << said;
   EXPECT_NE(said.find("drive B: is "), std::string::npos) << said;
+}
+
+// A file the editor does not open, handed to it as a file manager does: the
+// reason shows in a dialog until dismissed, and the program ends with 2.
+TEST_F(Window, AFileRefusedAtStartIsSaidInADialog) {
+  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  work_.write("notes.log", "du texte\n");
+  auto editeur = start({(work_.path() / "notes.log").string()});
+  ASSERT_TRUE(window_);
+  xdotool({"key", "--window", std::to_string(*window_), "Return"});
+  EXPECT_EQ(editeur->wait(seconds(10)), 2);
+  std::string said = work_.read("output.txt");
+  EXPECT_NE(said.find("notes.log' is no NAME.TXT text"), std::string::npos) << said;
 }
 
 TEST_F(Window, ResizedWindowKeepsTheScreenWholeAndCentred) {
@@ -447,5 +491,107 @@ INSTANTIATE_TEST_SUITE_P(WindowManager, WindowFullScreen, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& managed) {
                            return std::string(managed.param ? "Openbox" : "None");
                          });
+
+// The pointer in a window of 640x400: cell (c, r) is the 8x16 pixels from
+// (8c, 16r). Each click must give the screen of the keys it stands for.
+class WindowPointer : public Window {
+ protected:
+  void SetUp() override {
+    Window::SetUp();
+    if (!IsSkipped() && !onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  }
+  // Starts with the keys, which the window must have shown before a click.
+  void startWith(const std::string& keys) {
+    work_.write("keys", keys);
+    editeur_ = start({"--aspect=square", "--scale=1", "--keys=" + (work_.path() / "keys").string()});
+    ASSERT_TRUE(window_);
+    expectWindowShows(expectedWindow(runHeadless(keys), 1, 640, 400, 0, 0), "window-pointer-start");
+  }
+  // Button 1 clicks, 4 and 5 turn the wheel up and down.
+  void click(int column, int row, int button = 1) {
+    xdotool({"mousemove", "--window", std::to_string(*window_), std::to_string(8 * column + 4),
+             std::to_string(16 * row + 8), "click", std::to_string(button)});
+  }
+  std::unique_ptr<ChildProcess> editeur_;
+};
+
+// Each icon of the editor's bar opens what its key opens; Esc typed on the
+// keyboard then closes it, behind the click's keys.
+TEST_F(WindowPointer, EachIconIsItsFunctionKey) {
+  std::string keys = "Bonjour";
+  startWith(keys);
+  if (IsSkipped() || HasFatalFailure()) return;
+  for (int slot = 0; slot < 10; ++slot) {
+    SCOPED_TRACE("F" + std::to_string(slot + 1));
+    click(8 * slot + 3, 22);
+    keys += "{F" + std::to_string(slot + 1) + "}";
+    HeadlessScreen opened = runHeadless(keys);
+    expectWindowShows(expectedWindow(opened, 1, 640, 400, 0, 0), "window-pointer-F" + std::to_string(slot + 1));
+    x_->focus(*window_);
+    xdotool({"key", "--window", std::to_string(*window_), "Escape"});
+    keys += "{Esc}";
+  }
+}
+
+TEST_F(WindowPointer, AMenusThirdItemRunsIt) {
+  startWith("Bonjour{F1}");
+  if (IsSkipped() || HasFatalFailure()) return;
+  click(10, 5);
+  HeadlessScreen chosen = runHeadless("Bonjour{F1}{Down}{Down}{Enter}");
+  EXPECT_NE(chosen.rows()[3].find("TABULATION"), std::string::npos) << chosen.text;
+  expectWindowShows(expectedWindow(chosen, 1, 640, 400, 0, 0), "window-pointer-menu");
+}
+
+// Keys typed at once after a click wait behind the click's keys: here they
+// set the tabulation that the menu's third item asks for.
+TEST_F(WindowPointer, KeysTypedAfterAClickWaitTheirTurn) {
+  startWith("Bonjour{F1}");
+  if (IsSkipped() || HasFatalFailure()) return;
+  x_->focus(*window_);
+  click(10, 5);
+  xdotool({"key", "--window", std::to_string(*window_), "Left", "Left", "Return", "Tab", "x"});
+  HeadlessScreen typed = runHeadless("Bonjour{F1}{Down}{Down}{Enter}{Left}{Left}{Enter}{Tab}x");
+  EXPECT_NE(typed.rows()[2].find("Bonjour   x"), std::string::npos) << typed.text;
+  expectWindowShows(expectedWindow(typed, 1, 640, 400, 0, 0), "window-pointer-typed-after");
+}
+
+// A click in the middle of the text moves the cursor there: "LIGNE =" and
+// the cursor's cell follow.
+TEST_F(WindowPointer, AClickInTheTextMovesTheCursor) {
+  const std::string text = "un{Enter}deux{Enter}trois quatre cinq{Enter}six{Enter}sept";
+  startWith(text);
+  if (IsSkipped() || HasFatalFailure()) return;
+  click(10, 4);
+  HeadlessScreen moved = runHeadless(text + "{Up}{Up}{Right}{Right}{Right}{Right}{Right}");
+  EXPECT_NE(moved.rows()[20].find("LIGNE = 3 "), std::string::npos) << moved.text;
+  EXPECT_EQ(moved.marks()[4][10], 'I') << moved.text;
+  expectWindowShows(expectedWindow(moved, 1, 640, 400, 0, 0), "window-pointer-text");
+}
+
+TEST_F(WindowPointer, TheWheelScrollsTheText) {
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += "ligne " + std::to_string(i) + "{Enter}";
+  text += "{Esc}";
+  startWith(text);
+  if (IsSkipped() || HasFatalFailure()) return;
+  click(40, 10, 5);
+  HeadlessScreen down = runHeadless(text + "{wheel:40,10,-1}");
+  EXPECT_NE(down.rows()[2].find("ligne 4 "), std::string::npos) << down.text;
+  expectWindowShows(expectedWindow(down, 1, 640, 400, 0, 0), "window-pointer-wheel-down");
+  click(40, 10, 4);
+  expectWindowShows(expectedWindow(runHeadless(text + "{wheel:40,10,-1}{wheel:40,10,1}"), 1, 640, 400, 0, 0),
+                    "window-pointer-wheel-up");
+}
+
+TEST_F(WindowPointer, OffLeavesClicksOut) {
+  work_.write("keys", "Bonjour");
+  auto editeur = start({"--aspect=square", "--scale=1", "--pointer=off", "--keys=" + (work_.path() / "keys").string()});
+  ASSERT_TRUE(window_);
+  click(3, 22);
+  click(5, 2);
+  x_->focus(*window_);
+  xdotool({"key", "--window", std::to_string(*window_), "x"});
+  expectWindowShows(expectedWindow(runHeadless("Bonjourx"), 1, 640, 400, 0, 0), "window-pointer-off");
+}
 
 }  // namespace

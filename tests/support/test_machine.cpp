@@ -19,6 +19,7 @@
 #include "screen/character_screen.h"
 #include "text/edit_screen.h"
 #include "text/line_layout.h"
+#include "text/text_display.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,19 @@ TempFolder::~TempFolder() {
   std::error_code ec;
   fs::remove_all(path_, ec);
 }
+
+namespace {
+
+// Each test process keeps what its programs could not leave on their drive
+// in a state folder of its own, so that no test meets another's kept texts
+// or print jobs, and the user's own folder is never written.
+struct OwnStateFolder {
+  TempFolder folder;
+  OwnStateFolder() { setenv("XDG_STATE_HOME", (folder.path() / "state").c_str(), 1); }
+};
+const OwnStateFolder kOwnStateFolder;
+
+}  // namespace
 
 void TempFolder::write(const std::string& name, const std::string& bytes) const {
   std::ofstream(path_ / name, std::ios::binary) << bytes;
@@ -65,6 +79,8 @@ EditorRun::EditorRun(KeyScript script, RunOptions options) {
   if (options.withSettings) driveA_.write("REGLAGE.VAR", options.settings);
   if (options.setup) options.setup(*machine_);
   context_ = std::make_unique<Context>(*machine_, edition);
+  pointer_ = std::make_unique<PointerKeys>(*machine_, edition, kRomFont);
+  keyboard_->onPointer = [this](const PointerEvent& e) { return pointer_->keysFor(e); };
   try {
     (options.start ? options.start : startEditor)(*context_);
   } catch (const HostExit& e) {
@@ -123,7 +139,7 @@ void openEditingScreen(Context& c) {
   setCurrentColour(c, c.s.word(Field::textColour));
   startDocument(c);
   releaseCursor(c);
-  c.s.setWord(Field::statusLine, 10000);
+  c.s.setWord(Field::statusLine, kRedrawStatus);
   enterEditScreen(c);
 }
 

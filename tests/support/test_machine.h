@@ -10,6 +10,7 @@
 
 #include "app/context.h"
 #include "frontends/headless/script_keyboard.h"
+#include "frontends/host/pointer_keys.h"
 
 class TempFolder {
  public:
@@ -55,6 +56,7 @@ class EditorRun {
   std::unique_ptr<ScriptKeyboard> keyboard_;
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<Context> context_;
+  std::unique_ptr<PointerKeys> pointer_;  // the key script's clicks
   HostExit exit_{ExitReason::scriptEnd, 0};
 };
 

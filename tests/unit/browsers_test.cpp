@@ -204,7 +204,7 @@ TEST(DictionaryBrowser, TheDocumentIsFoundAgainAsItWas) {
 TEST(DictionaryBrowser, AStopWhileAWordIsShownKeepsTheText) {
   Browse b("abc{F8}{F1}", withTrees(dictionary(words({"arbre"}))));
   EXPECT_EQ(b.run.text(), "Sens de arbre.\r");
-  EXPECT_EQ(mainText(b.run.machine(), edition102()), "abc");
+  EXPECT_EQ(textToKeep(b.run.machine(), edition102()), "abc");
   Browse after("abc{F8}{F1}{Esc}{Esc}{F1}{Up}{Enter}", withTrees(dictionary(words({"arbre"}))));
   EXPECT_EQ(after.run.text(), "\r") << "a new text has the configured page width";
   EXPECT_EQ(after.run.c().doc().pageWidth(), 78);

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/dos.h"
+#include "support/small_disk.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -130,7 +131,7 @@ TEST_F(DosTest, HostNamesShowAsDosNamesInCodePage437OrAsStableShortNames) {
   fs::create_directory(a / "Dossier très long");
   auto listed = [&] {
     std::vector<std::string> names;
-    for (const HostEntry& e : hostEntries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
+    for (const HostEntry& e : folderListings().entries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
     return names;
   };
   auto first = listed();
@@ -302,6 +303,136 @@ TEST_F(DosTest, EachSaveKeepsThePreviousVersionUnderAHiddenNameOfItsOwnKind) {
   EXPECT_NE(notices[0].find((a / ".LETTRE.TXT.bak").string()), std::string::npos) << notices[0];
 }
 
+// A save over a link that is allowed writes the file the link leads to, and
+// its backup is a file of its own holding the bytes replaced.
+TEST_F(DosTest, ASaveThroughALinkWritesItsTargetAndKeepsARealBackup) {
+  fs::create_directory(a / "SUB");
+  put(a / "SUB" / "INNER.TXT", "inside");
+  put(root.path() / "SECRET.TXT", "outside");
+  fs::create_symlink("SUB/INNER.TXT", a / "IN.TXT");
+  fs::create_symlink(root.path() / "SECRET.TXT", a / "ABS.TXT");
+  struct Case {
+    const char* name;
+    bool follow;
+    fs::path target;
+    std::string before;
+  } cases[] = {{"A:IN.TXT", false, a / "SUB" / "INNER.TXT", "inside"},
+               {"A:ABS.TXT", true, root.path() / "SECRET.TXT", "outside"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dos.setFollowLinks(c.follow);
+    fs::path link = a / std::string(c.name).substr(2);
+    fs::path backup = c.target.parent_path() / ("." + c.target.filename().string() + ".bak");
+    ASSERT_TRUE(save(c.name, "new").closed.ok);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(slurp(link), "new");
+    EXPECT_EQ(slurp(c.target), "new");
+    EXPECT_FALSE(fs::is_symlink(backup));
+    EXPECT_EQ(slurp(backup), c.before);
+    ASSERT_TRUE(save(c.name, "newer").closed.ok);
+    EXPECT_EQ(slurp(c.target), "newer");
+    EXPECT_EQ(slurp(backup), "new") << "the backup does not follow the file";
+    struct stat file {}, kept {};
+    ASSERT_EQ(stat(c.target.c_str(), &file), 0);
+    ASSERT_EQ(lstat(backup.c_str(), &kept), 0);
+    EXPECT_TRUE(S_ISREG(kept.st_mode));
+    EXPECT_NE(file.st_ino, kept.st_ino);
+  }
+  std::set<std::string> inA;
+  for (const auto& e : fs::directory_iterator(a)) inA.insert(e.path().filename().string());
+  EXPECT_EQ(inA, (std::set<std::string>{"ABS.TXT", "IN.TXT", "SUB"}));
+  EXPECT_EQ(entries(a / "SUB"), (std::set<std::string>{"INNER.TXT", ".INNER.TXT.bak"}));
+}
+
+// Four programs save one file 300 times each, at once: every save leaves a
+// whole file and a whole backup, and no temporary file stays behind.
+TEST_F(DosTest, ProgramsSavingOneFileAtOnceEachKeepAWholeFileAndBackup) {
+  constexpr int kPrograms = 4, kSaves = 300;
+  auto content = [](int program) { return std::string(3000 + program, char('a' + program)); };
+  std::vector<pid_t> children;
+  for (int p = 0; p < kPrograms; ++p) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      DataSpace d;
+      PrinterPort port;
+      Dos own(d, port);
+      own.mapDrive('A', a);
+      int failed = 0;
+      own.onBackupLost = [&](const std::string&) { ++failed; };
+      std::string bytes = content(p);
+      for (size_t i = 0; i < bytes.size(); ++i) d.setByte(kBytes + uint32_t(i), uint8_t(bytes[i]));
+      for (int i = 0; i < kSaves; ++i) {
+        DosResult h = own.create(placeText(d, "A:LETTRE.TXT"));
+        failed += !h.ok || own.write(h.value, kBytes, uint16_t(bytes.size())).value != bytes.size() ||
+                  !own.close(h.value).ok;
+      }
+      _exit(std::min(failed, 100));
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed saves or backups: " << WEXITSTATUS(status);
+  }
+  auto whole = [&](const std::string& bytes) {
+    for (int p = 0; p < kPrograms; ++p)
+      if (bytes == content(p)) return true;
+    return false;
+  };
+  EXPECT_TRUE(whole(slurp(a / "LETTRE.TXT")));
+  EXPECT_TRUE(whole(slurp(a / ".LETTRE.TXT.bak")));
+  EXPECT_EQ(entries(a), (std::set<std::string>{"LETTRE.TXT", ".LETTRE.TXT.bak"}));
+}
+
+// A host name of 255 bytes leaves no room for ".bak": its backup takes a
+// shortened name, apart from that of another long name with the same start.
+TEST_F(DosTest, AHostNameTooLongForItsBackupNameKeepsItUnderAShortenedOne) {
+  std::vector<std::string> notices;
+  dos.onNotice = [&](const std::string& n) { notices.push_back(n); };
+  dos.onBackupLost = [&](const std::string& n) { ADD_FAILURE() << n; };
+  std::string longName = std::string(251, 'l') + ".txt", other = std::string(250, 'l') + "x.txt";
+  put(a / longName, "first");
+  put(a / other, "other");
+  EXPECT_EQ(search("A:*.TXT"), (std::vector<std::string>{"LLLLLL~1.TXT", "LLLLLL~2.TXT"}));
+  ASSERT_TRUE(save("A:LLLLLL~1.TXT", "second").closed.ok);
+  ASSERT_TRUE(save("A:LLLLLL~2.TXT", "other 2").closed.ok);
+  ASSERT_TRUE(save("A:LLLLLL~1.TXT", "third").closed.ok);
+  EXPECT_EQ(slurp(a / longName), "third");
+  std::vector<std::string> backups;
+  for (const std::string& e : entries(a))
+    if (e[0] == '.') backups.push_back(e);
+  ASSERT_EQ(backups.size(), 2u);
+  for (const std::string& b : backups) {
+    EXPECT_LE(b.size(), 255u);
+    EXPECT_EQ(b.substr(b.size() - 4), ".bak");
+  }
+  std::set<std::string> kept{slurp(a / backups[0]), slurp(a / backups[1])};
+  EXPECT_EQ(kept, (std::set<std::string>{"second", "other"}));
+  ASSERT_EQ(notices.size(), 2u);
+}
+
+// A disk with room for the new file but not for the backup: the save goes
+// on, and says so at once, while the old file is still there.
+TEST_F(DosTest, ABackupThatCannotBeMadeIsSaidBeforeTheFileIsReplaced) {
+  SmallDisk disk(100000);
+  ASSERT_TRUE(disk.mounted()) << "no tmpfs could be mounted (the tests run as root)";
+  dos.mapDrive('A', disk.path());
+  const std::string old(40000, 'o'), fresh(40000, 'n');
+  put(disk.path() / "LETTRE.TXT", old);
+  std::vector<std::string> said;
+  dos.onBackupLost = [&](const std::string& n) {
+    said.push_back(n + " / " + slurp(disk.path() / "LETTRE.TXT").substr(0, 1));  // the old file still there
+  };
+  ASSERT_TRUE(save("A:LETTRE.TXT", fresh).closed.ok);
+  EXPECT_EQ(slurp(disk.path() / "LETTRE.TXT"), fresh);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].find("no backup of the previous A:LETTRE.TXT is kept: "), 0u) << said[0];
+  EXPECT_NE(said[0].find("No space left on device / o"), std::string::npos) << said[0];
+  EXPECT_EQ(entries(disk.path()), (std::set<std::string>{"LETTRE.TXT"})) << "nothing temporary is left";
+}
+
 TEST_F(DosTest, AFileLoadedInPartKeepsItsWholeVersionThroughLaterSaves) {
   std::vector<std::string> notices;
   dos.onNotice = [&](const std::string& n) { notices.push_back(n); };
@@ -434,6 +565,9 @@ TEST_F(DosTest, ChangesBetweenTwoOpensAreSeenWhereverTheyComeFrom) {
        {"AUTRE.TXT:2", "NOUVEAU.TXT:3", "\x90T\x90.TXT:1"}, "A:NOUVEAU.TXT"},
       {"grown", [](const fs::path& f) { std::ofstream(f / "autre.txt", std::ios::app) << "plus"; },
        {"ANCIEN.TXT:3", "AUTRE.TXT:6", "\x90T\x90.TXT:1"}, "A:AUTRE.TXT"},
+      {"a file replaced by a folder of its name",
+       [](const fs::path& f) { fs::remove(f / "autre.txt"), fs::create_directory(f / "autre.txt"); },
+       {"ANCIEN.TXT:3", "\x90T\x90.TXT:1"}, ""},
       {"a longer name that sorts first takes the first short name",
        [](const fs::path& f) { put(f / "Lettre à Anne.txt", "a"); },
        {"ANCIEN.TXT:3", "AUTRE.TXT:2", "LETTRE~1.TXT:1", "\x90T\x90.TXT:1"}, "A:LETTRE~1.TXT"},

@@ -55,7 +55,68 @@ TEST(GlyphorCommandLine, SetWritesOneGlyphOfTheTable) {
   std::string expected = romTable();
   expected.replace(65 * 8, 8, "\x81\x42\x24\x18\x18\x24\x42\x81");
   EXPECT_EQ(table, expected);
-  EXPECT_EQ(glyphor(folder, {"--get=65"}).out, "#......#\n.#....#.\n..#..#..\n...##...\n...##...\n..#..#..\n.#....#.\n#......#\n");
+  EXPECT_EQ(glyphor(folder, {"--get=65"}).out,
+            "#......#\n.#....#.\n..#..#..\n...##...\n...##...\n..#..#..\n.#....#.\n#......#\n");
+}
+
+// Any character of code page 437, in UTF-8 and quoted or not, is its code;
+// a digit alone is a number.
+TEST(GlyphorCommandLine, ACharacterNamesItsCode) {
+  TempFolder folder;
+  const struct {
+    const char* code;
+    const char* same;
+  } cases[] = {{"'\xC3\xA9'", "130"}, {"\xC3\xA9", "130"}, {"'\xE2\x96\x91'", "176"}, {"A", "65"}, {"'''", "39"},
+               {"5", "0x05"},         {"'5'", "53"}};
+  for (const auto& k : cases) {
+    Glyphor g = glyphor(folder, {std::string("--get=") + k.code});
+    EXPECT_EQ(g.code, 0) << k.code << g.err;
+    EXPECT_EQ(g.out, glyphor(folder, {std::string("--get=") + k.same}).out) << k.code;
+  }
+}
+
+// Glyphs follow --set, each with --set= or after it; the table written is
+// the one named, never a file named after a glyph.
+TEST(GlyphorCommandLine, SetTakesSeveralGlyphs) {
+  const std::string x = "8142241818244281", bar = "FF00000000000000";
+  const struct {
+    std::vector<std::string> args;
+    const char* table;
+    std::vector<uint8_t> crossed;  // the codes given the cross; 131 gets the bar
+  } cases[] = {
+      {{"--set=130:" + x, "--set=131:" + bar}, "GLYPHES.TAB", {130}},
+      {{"--set=130:" + x, "131:" + bar}, "GLYPHES.TAB", {130}},
+      {{"--set='\xC3\xA9':" + x, "131:" + bar, "AUTRE.TAB"}, "AUTRE.TAB", {130}},
+      {{"--set=':':" + x, "131:" + bar}, "GLYPHES.TAB", {':'}},
+  };
+  for (const auto& k : cases) {
+    TempFolder folder;
+    Glyphor g = glyphor(folder, k.args);
+    ASSERT_EQ(g.code, 0) << g.err;
+    std::string expected = romTable();
+    for (uint8_t code : k.crossed) expected.replace(code * 8, 8, "\x81\x42\x24\x18\x18\x24\x42\x81");
+    expected.replace(131 * 8, 8, std::string("\xFF") + std::string(7, '\0'));
+    EXPECT_EQ(folder.read(k.table), expected) << k.args[0];
+    size_t others = 0;
+    for (const auto& e : fs::directory_iterator(folder.path())) others += e.path().filename() == k.table ? 0 : 1;
+    EXPECT_EQ(others, 0u) << "nothing but the table";
+  }
+}
+
+// As the screens' saves: the version replaced is kept as .GLYPHES.TAB.bak,
+// unless --no-backup.
+TEST(GlyphorCommandLine, SavesKeepTheVersionTheyReplace) {
+  TempFolder folder;
+  folder.write("GLYPHES.TAB", romTable());
+  glyphor(folder, {"--to=table.pbm"});
+  Glyphor set = glyphor(folder, {"--set=65:0000000000000000"});
+  EXPECT_EQ(set.err, "glyphor: the previous GLYPHES.TAB is kept in .GLYPHES.TAB.bak\n");
+  EXPECT_EQ(folder.read(".GLYPHES.TAB.bak"), romTable());
+  std::string afterSet = folder.read("GLYPHES.TAB");
+  EXPECT_EQ(glyphor(folder, {"--from=table.pbm"}).code, 0);
+  EXPECT_EQ(folder.read(".GLYPHES.TAB.bak"), afterSet);
+  EXPECT_EQ(glyphor(folder, {"--no-backup", "--set=66:0000000000000000"}).err, "");
+  EXPECT_EQ(folder.read(".GLYPHES.TAB.bak"), afterSet);
 }
 
 TEST(GlyphorCommandLine, StartsFromTheDataDirectorysTable) {
@@ -81,7 +142,11 @@ TEST(GlyphorCommandLine, RefusalsLeaveTheTableUntouched) {
       {{"--from=bad.pbm"}, "must be 128x128"},
       {{"--from=short.pbm"}, "cut short"},
       {{"--get=65", "--set=65:0000000000000000"}, "give one of"},
-      {{"--get=x"}, "is not a character code"},
+      {{"--get=xy"}, "is not a character code"},
+      {{"--get="}, "is not a character code"},
+      {{"--get='\xE2\x82\xAC'"}, "is not a character code"},  // the euro sign: no code of the page
+      {{"131:0000000000000000"}, "is a glyph, not a glyph table"},
+      {{"--set=65:0000000000000000", "66:00"}, "16 hexadecimal digits"},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -95,7 +160,8 @@ TEST(GlyphorCommandLine, RefusalsLeaveTheTableUntouched) {
   }
   TempFolder wrongSize;
   wrongSize.write("GLYPHES.TAB", "short");
-  EXPECT_NE(glyphor(wrongSize, {"--set=65:0000000000000000"}).err.find("not a 2048-byte glyph table"), std::string::npos);
+  EXPECT_NE(glyphor(wrongSize, {"--set=65:0000000000000000"}).err.find("not a 2048-byte glyph table"),
+            std::string::npos);
   EXPECT_EQ(wrongSize.read("GLYPHES.TAB"), "short");
 }
 
@@ -142,8 +208,11 @@ std::string cellRows(const fs::path& png, int column, int row) {
 // editeur run headless in `folder` (drive A) on a key script; its screen as a PNG.
 fs::path runEditeur(const fs::path& folder, const std::string& keys, const fs::path& dataDirectory) {
   std::ofstream(folder / "keys") << keys;
-  std::vector<std::string> args = {"editeur", "--front=headless", "--keys=" + (folder / "keys").string(),
-                                   "--shot=" + (folder / "screen.png").string(), "--drive=A=" + folder.string(),
+  std::vector<std::string> args = {"editeur",
+                                   "--front=headless",
+                                   "--keys=" + (folder / "keys").string(),
+                                   "--shot=" + (folder / "screen.png").string(),
+                                   "--drive=A=" + folder.string(),
                                    "--data-dir=" + dataDirectory.string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -195,3 +264,41 @@ TEST(GlyphorScreens, SavedGlyphReachesEditeur) {
 }
 
 }  // namespace
+
+RunOptions glyphorScreen() {
+  RunOptions o;
+  o.edition = &editionGlyphor();
+  o.start = startGlyphor;
+  return o;
+}
+
+const std::string kTo130 = "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Right}{Right}";
+
+// Esc gives the glyph back as it was, Enter keeps the drawing; the screen
+// says which key does which, and what the editors change of the glyph.
+TEST(GlyphorScreens, EscCancelsTheGlyphsEditAndEnterKeepsIt) {
+  EditorRun cancelled(kTo130 + "{Enter}E{Esc}", glyphorScreen());
+  EXPECT_EQ(cells(cancelled.row(0), 0, 35), "CARACTERE 130 : CHANGEMENTS ANNULES");
+  EXPECT_EQ(cells(cancelled.row(2), 40, 16), "········    ····") << "the glyph's top row back";
+  EditorRun saved(kTo130 + "{Enter}E{Esc}{F10}{Esc}", glyphorScreen());
+  EXPECT_EQ(saved.exit().reason, ExitReason::programExit) << "nothing unsaved, nothing asked";
+  EXPECT_EQ(saved.driveA().read("GLYPHES.TAB"), romTable());
+
+  EditorRun editing(kTo130 + "{Enter}E", glyphorScreen());
+  EXPECT_EQ(cells(editing.row(21), 1, 53), "ENTREE GARDER CE DESSIN   ESC ANNULER SES CHANGEMENTS");
+  EXPECT_EQ(cells(editing.row(8), 60, 15), "LES DEUX FORMES") << "code 130";
+  EditorRun kept(kTo130 + "{Enter}E{Enter}{Esc}", glyphorScreen());
+  EXPECT_EQ(cells(kept.row(0), 0, 35), "QUITTER SANS ENREGISTRER ? (O/N) : ");
+  EditorRun low("{Down}{Down}{Down}{Down}{Right}", glyphorScreen());
+  EXPECT_EQ(cells(low.row(8), 60, 17), "SEULE LA FORME EN") << "code 65";
+  EXPECT_EQ(cells(low.row(21), 1, 25), "F10 ENREGISTRER   ESC FIN");
+}
+
+// A GLYPHES.TAB of another size is not read: the screen says so.
+TEST(GlyphorScreens, ATableFileOfAnotherSizeIsSaidOnTheScreen) {
+  RunOptions o = glyphorScreen();
+  o.setup = [](Machine& m) { std::ofstream(*m.dos.hostPath("A:GLYPHES.TAB")) << "short"; };
+  EditorRun run("", o);
+  EXPECT_EQ(cells(run.row(0), 0, 39), "GLYPHES.TAB DE TAILLE INCONNUE : NON LU");
+  EXPECT_EQ(run.beeps(), 1u);
+}

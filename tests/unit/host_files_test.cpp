@@ -120,7 +120,7 @@ TEST(HostFiles, ToolsSayWhyAFolderOrAnEndlessDeviceCannotBeRead) {
 
 TEST(HostFiles, AKeyScriptThatIsAFolderOrEndlessIsRefused) {
   TempFolder dir;
-  for (const std::string path : {dir.path().string(), std::string("/dev/zero")}) {
+  for (const std::string& path : {dir.path().string(), std::string("/dev/zero")}) {
     HostOptions options;
     options.keysPath = path;
     KeyScript script;

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "app/startup.h"
+#include "print/print_commands.h"
 #include "frontends/host/run_host.h"
 #include "platform/rom_font.h"
 #include "printer_output/printer_connection.h"
@@ -39,26 +41,36 @@ std::set<std::string> filesIn(const fs::path& folder) {
   return names;
 }
 
+bool makeFolder(const char* folder) {
+  std::error_code e;
+  fs::create_directories(folder, e);
+  return fs::is_directory(folder, e);
+}
+
 // The editor with its printer joined to a destination; what the user was
-// told, and what the destination's folder held as each job ended.
+// told once every job was taken or kept, and what the destination's folder
+// held once each job was taken.
 struct PrintRun {
   PrintRun(const std::string& keys, const std::string& destination, const fs::path& watched = {}) {
     std::string error;
     dest = makeDestination(destination, printer_render::kLetter, error);
     EXPECT_TRUE(dest) << error;
+    connection.emplace(*dest, printer_render::kLetter, std::vector<fs::path>{kept.path()}, makeFolder,
+                       [this](const std::string& line) { told.push_back(line); });
     RunOptions o;
     o.setup = [&](Machine& m) {
       std::ifstream font(fs::path(ALMADRIN_DATA_DIR) / "STANDARD.FON", std::ios::binary);
       std::ofstream(*m.dos.hostPath("A:STANDARD.FON"), std::ios::binary) << font.rdbuf();
-      connectPrinter(m.printer, *dest, [] { return std::string(kDocument); },
-                     [this](const std::string& line) { told.push_back(line); });
+      connection->attach(m.printer, [] { return std::string(kDocument); });
       auto take = m.printer.onJob;
       m.printer.onJob = [this, take, watched](const std::vector<uint8_t>& job) {
         take(job);
+        connection->finish();
         if (!watched.empty()) folderAtJobEnd.push_back(filesIn(watched));
       };
     };
     run = std::make_unique<EditorRun>(keys, o);
+    connection->finish();
   }
   std::string toldAll() const {
     std::string all;
@@ -66,6 +78,8 @@ struct PrintRun {
     return all;
   }
   std::unique_ptr<PrinterDestination> dest;
+  TempFolder kept;  // where jobs that fail are kept
+  std::optional<PrinterConnection> connection;
   std::vector<std::string> told;
   std::vector<std::set<std::string>> folderAtJobEnd;
   std::unique_ptr<EditorRun> run;
@@ -95,10 +109,11 @@ TEST(PdfFolder, EachPrintIsAPdfWrittenAsItsJobEnds) {
   // The "B" at the start of the first line, dot by dot: 8 dots across its
   // 1/10 inch, needles 1/72 inch apart.
   PdfPage page(out.path() / "LETTRE-1.pdf");
-  for (int r = 0; r < 8; ++r)
+  for (int row = 0; row < 8; ++row)
     for (int j = 0; j < 8; ++j)
-      if (kRomFont[8 * 'B' + r] & (0x80 >> j))
-        EXPECT_TRUE(page.dark((j + 0.5) * 0.9, r + 0.5)) << "row " << r << " column " << j;
+      if (kRomFont[8 * 'B' + row] & (0x80 >> j)) {
+        EXPECT_TRUE(page.dark((j + 0.5) * 0.9, row + 0.5)) << "row " << row << " column " << j;
+      }
   EXPECT_FALSE(page.dark(3.6, 10));  // between the first line and the second, 12 points lower
 }
 
@@ -109,10 +124,11 @@ TEST(PdfFolder, SpecialPrintingGivesTheBandsDots) {
   ASSERT_TRUE(fs::exists(out.path() / "LETTRE-1.pdf")) << r.toldAll();
   PdfPage page(out.path() / "LETTRE-1.pdf");
   // Bit-image density 1: a cell's 8 columns take 8/120 inch, 0.6 point each.
-  for (int r = 0; r < 8; ++r)
+  for (int row = 0; row < 8; ++row)
     for (int j = 0; j < 8; ++j)
-      if (kRomFont[8 * 'B' + r] & (0x80 >> j))
-        EXPECT_TRUE(page.dark((j + 0.5) * 0.6, r + 0.5)) << "row " << r << " column " << j;
+      if (kRomFont[8 * 'B' + row] & (0x80 >> j)) {
+        EXPECT_TRUE(page.dark((j + 0.5) * 0.6, row + 0.5)) << "row " << row << " column " << j;
+      }
   EXPECT_FALSE(page.dark(7.2, 4));  // the space cell
   EXPECT_FALSE(page.dark(2.4, 10));
   // Graphics carry no text.
@@ -155,7 +171,8 @@ TEST(PrintDestinations, RawFilesGetTheBytesAppendedJobAfterJob) {
 }
 
 // A stand-in for the printing service's lp: it keeps its arguments and
-// what it read, and answers as lp does.
+// what it read, and answers as lp does; and its lpstat, for a service that
+// runs and has the queues of the cases.
 void writeFakeLp(const fs::path& folder, int exitCode, const std::string& answer) {
   fs::path lp = folder / "lp";
   std::ofstream(lp) << "#!/bin/sh\n"
@@ -164,6 +181,12 @@ void writeFakeLp(const fs::path& folder, int exitCode, const std::string& answer
                        "echo '" << answer << "'\n"
                        "exit " << exitCode << "\n";
   fs::permissions(lp, fs::perms::owner_all);
+  fs::path lpstat = folder / "lpstat";
+  std::ofstream(lpstat) << "#!/bin/sh\n"
+                           "echo 'scheduler is running'\n"
+                           "echo 'system default destination: Bureau'\n"
+                           "for q in Bureau Aiguilles Absente; do echo \"$q accepting requests since now\"; done\n";
+  fs::permissions(lpstat, fs::perms::owner_all);
 }
 
 TEST(SystemQueue, JobsGoToLpAsPdfOrAsTheirOwnBytes) {
@@ -176,14 +199,15 @@ TEST(SystemQueue, JobsGoToLpAsPdfOrAsTheirOwnBytes) {
     bool pdf;
     std::string told;
   } cases[] = {
-      {"a queue, as PDF", "lp:Bureau", 0, "request id is Bureau-7 (1 file(s))", "-d\nBureau\n-t\nLETTRE\n", true,
-       "printed on printer Bureau: request id is Bureau-7 (1 file(s))"},
-      {"the default queue", "lp", 0, "request id is Bureau-8 (1 file(s))", "-t\nLETTRE\n", true,
+      {"a queue, as PDF of its paper", "lp:Bureau", 0, "request id is Bureau-7 (0 file(s))",
+       "-d\nBureau\n-t\nLETTRE\n-o\nmedia=Letter\n", true, "printed on printer Bureau: request id is Bureau-7\n"},
+      {"the default queue", "lp", 0, "request id is Bureau-8 (1 file(s))", "-t\nLETTRE\n-o\nmedia=Letter\n", true,
        "printed on the default printer"},
       {"a 9-needle printer's queue, raw", "lp-raw:Aiguilles", 0, "request id is Aiguilles-1 (1 file(s))",
        "-d\nAiguilles\n-t\nLETTRE\n-o\nraw\n", false, "printed on printer Aiguilles"},
-      {"lp refuses", "lp:Absente", 1, "lp: The printer or class does not exist.", "-d\nAbsente\n-t\nLETTRE\n", true,
-       "cannot print on printer Absente: lp: The printer or class does not exist."},
+      {"lp refuses", "lp:Absente", 1, "lp: The printer or class does not exist.",
+       "-d\nAbsente\n-t\nLETTRE\n-o\nmedia=Letter\n", true,
+       "cannot print on printer Absente: lp: The printer or class does not exist; the job is kept as "},
   };
   for (const auto& tc : cases) {
     TempFolder bin;
@@ -218,7 +242,7 @@ TEST(PrintDestinations, ChosenOnTheCommandLine) {
   fs::path pdf = work.path() / "out" / "texte-1.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << told;
   EXPECT_NE(told.find("editeur: printed to " + pdf.string()), std::string::npos) << told;
-  std::system(("pdfinfo " + pdf.string() + " > " + pdf.string() + ".info").c_str());
+  ASSERT_EQ(std::system(("pdfinfo " + pdf.string() + " > " + pdf.string() + ".info").c_str()), 0);
   EXPECT_NE(slurp(pdf.string() + ".info").find("595.2"), std::string::npos);  // A4 is 595.28 points wide
 }
 
@@ -236,3 +260,93 @@ TEST(PrintDestinations, BadChoicesAreRefused) {
 }
 
 }  // namespace
+
+// editeur --print FILE...: one job a document, with the settings of drive A's
+// REGLAGE.VAR, the same bytes and PDFs as "Imprimer (normal)" after
+// `editeur FILE`; the exit status says whether every job arrived.
+struct DocumentPrinting : testing::Test {
+  void SetUp() override {
+    ASSERT_EQ(std::system(("cd " + work.path().string() + " && " REGLO
+                           " --set copies=2 leftMargin=3 lineSpacing=2 lineFeedAfterReturn=0"
+                           " savedDocument.pageWidth=30 savedDocument.pageLength=12 > /dev/null")
+                              .c_str()),
+              0);
+    fs::create_directory(work.path() / "textes");
+    std::ofstream(work.path() / "textes" / "UN.TXT", std::ios::binary) << "Cher cousin,\r\x85 bient\x93t.";
+    std::string longer;
+    for (int i = 0; i < 30; ++i) longer += "Une ligne de plus, " + std::to_string(i) + " ";
+    std::ofstream(work.path() / "textes" / "DEUX.TXT", std::ios::binary) << longer;
+    std::ofstream(work.path() / "textes" / "TROIS.TXT", std::ios::binary) << "";
+  }
+  fs::path text(const std::string& name) const { return work.path() / "textes" / name; }
+  // runHost's exit status; what it said is in `told`.
+  int editeur(std::vector<std::string> args) {
+    const Program program{edition102(), [](Context& c) { startEditor(c); }, true, printDocument};
+    args.insert(args.begin(), {"editeur", "--drive=A=" + work.path().string()});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    int status = runHost(int(argv.size()), argv.data(), program);
+    told = testing::internal::GetCapturedStderr();
+    return status;
+  }
+  TempFolder work;
+  std::string told;
+};
+
+TEST_F(DocumentPrinting, EachDocumentIsTheJobOfItsInteractivePrint) {
+  const std::vector<std::string> names = {"UN.TXT", "DEUX.TXT", "TROIS.TXT"};
+  std::vector<std::string> batch = {"--print"};
+  for (const auto& name : names) batch.push_back(text(name).string());
+  for (const std::string kind : {"raw", "pdf"}) {
+    std::string to = kind == "raw" ? "raw:" + (work.path() / "batch.prn").string() : "pdf:" + (work.path() / "batch").string();
+    batch.push_back("--printer=" + to);
+    EXPECT_EQ(editeur(batch), 0) << told;
+    batch.pop_back();
+  }
+  work.write("keys", kPrintNormal);
+  for (const auto& name : names) {
+    for (const std::string& to : {"raw:" + (work.path() / "one.prn").string(), "pdf:" + (work.path() / "one").string()})
+      EXPECT_EQ(editeur({"--front=headless", "--keys=" + (work.path() / "keys").string(), text(name).string(),
+                         "--printer=" + to}),
+                0)
+          << told;
+  }
+  std::string bytes = slurp(work.path() / "batch.prn");
+  EXPECT_EQ(bytes, slurp(work.path() / "one.prn"));
+  EXPECT_EQ(filesIn(work.path() / "batch"), (std::set<std::string>{"UN-1.pdf", "DEUX-1.pdf", "TROIS-1.pdf"}));
+  for (const std::string pdf : {"UN-1.pdf", "DEUX-1.pdf", "TROIS-1.pdf"})
+    EXPECT_EQ(slurp(work.path() / "batch" / pdf), slurp(work.path() / "one" / pdf)) << pdf;
+  // The settings in force: the margin, two line ends without line feeds,
+  // lines of 30 and pages of 12, two copies.
+  EXPECT_EQ(bytes.substr(0, 21), "   Cher cousin,\r\r   \x85");
+  EXPECT_EQ(bytes.find("\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\r   Une ligne de plus, 0 Une \r\r"), std::string::npos);
+  size_t copies = 0;
+  for (size_t at = 0; (at = bytes.find("Cher cousin", at)) != std::string::npos; ++at) ++copies;
+  EXPECT_EQ(copies, 2u);
+}
+
+TEST_F(DocumentPrinting, TheStatusSaysWhetherEveryJobArrived) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string told;
+  } cases[] = {
+      {"all arrive", {"--print", text("UN.TXT").string(), text("DEUX.TXT").string()}, 0, "printed to "},
+      {"a file that is not there",
+       {"--print", text("ABSENT.TXT").string(), text("UN.TXT").string()},
+       1,
+       "ABSENT.TXT' is not printed: there is no file"},
+      {"no printer", {"--print", text("UN.TXT").string(), "--printer=none"}, 1, "is not printed: the printer is not ready"},
+      {"no FILE", {"--print"}, 2, "--print wants the FILEs to print"},
+  };
+  for (const auto& tc : cases) {
+    std::vector<std::string> args = tc.args;
+    if (args.back().rfind("--printer", 0) != 0 && args.size() > 1)
+      args.push_back("--printer=pdf:" + (work.path() / "out").string());
+    EXPECT_EQ(editeur(args), tc.status) << tc.name << ": " << told;
+    EXPECT_NE(told.find(tc.told), std::string::npos) << tc.name << ": " << told;
+  }
+}

@@ -185,6 +185,32 @@ TEST(PrinterJobs, AJobEndsWithItsCommandOrAfterTwoSecondsOfSilence) {
   EXPECT_EQ(w.port.idleCloseInMs(), -1);
 }
 
+// Jobs handed on in the background: the waiting front-end comes back every
+// 200 ms while the host says some are still out, and not once they are all told.
+TEST(PrinterJobs, JobsStillOutAreLookedAtUntilTheyAreTold) {
+  JobWatch w;
+  int out = 0, checks = 0;
+  w.port.checkOutstanding = [&] {
+    ++checks;
+    return out > 0;
+  };
+  w.port.call(PrinterPort::initialise, 0, 0);
+  w.print("ab");
+  EXPECT_EQ(w.port.idleCloseInMs(), 2000);  // loose bytes: no job out yet
+  out = 1;
+  w.port.endJob();
+  EXPECT_EQ(w.port.idleCloseInMs(), PrinterPort::kOutstandingCheckMs);
+  w.port.closeIfIdle();
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(w.port.idleCloseInMs(), PrinterPort::kOutstandingCheckMs);
+  out = 0;
+  w.port.closeIfIdle();
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(w.port.idleCloseInMs(), -1);
+  w.port.closeIfIdle();
+  EXPECT_EQ(checks, 2);  // nothing out: not asked
+}
+
 TEST(PrinterJobs, AnUnusableDestinationTimesThePrinterOut) {
   JobWatch w;
   bool usable = false;

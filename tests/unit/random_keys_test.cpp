@@ -128,4 +128,27 @@ TEST(RandomKeys, OutlineEditorAndItsBodies) {
   }
 }
 
+// Clicks, drags and wheel turns at random cells among the keys, with the
+// icons shown: the keys the pointer chooses keep everything consistent in
+// every wait they land in.
+TEST(RandomKeys, PointerEventsAmongTheKeys) {
+  std::mt19937 rng(25);
+  RunOptions options;
+  options.withData = true;
+  for (int run = 0; run < 40; ++run) {
+    std::string script;
+    for (int i = 0; i < 300; ++i) {
+      std::string cell = std::to_string(rng() % 80) + "," + std::to_string(rng() % 25);
+      switch (rng() % 8) {
+        case 0: script += "{click:" + cell + "}"; break;
+        case 1: script += "{drag:" + cell + "}"; break;
+        case 2: script += "{wheel:" + cell + "," + std::to_string(int(rng() % 7) - 3) + "}"; break;
+        default: script += randomScript(rng, 1);
+      }
+    }
+    EditorRun editor(script, options);
+    ASSERT_EQ(checkInvariants(editor.c()), "") << script;
+  }
+}
+
 }  // namespace

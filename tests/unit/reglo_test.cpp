@@ -55,6 +55,9 @@ TEST(RegloCommandLine, SetInAnEmptyFolderMakesEditeursFile) {
   TempFolder folder;
   Reglo r = reglo(folder, {"--set", "savedDocument.pageWidth=60", "tabWidth=3"});
   ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "reglo: REGLAGE.VAR is made for editeur (3766 bytes); editeur101 and utilitaires read one made "
+            "with --layout=1764\n");
   std::string file = folder.read("REGLAGE.VAR");
   ASSERT_EQ(file.size(), 3766u);
   EditorRun run("{Tab}x", withSettings(file, edition102()));
@@ -62,10 +65,27 @@ TEST(RegloCommandLine, SetInAnEmptyFolderMakesEditeursFile) {
   EXPECT_EQ(marksOnFirstRow(run), std::vector<int>{60});
 }
 
+// As the screens' saves: the version replaced is kept as .REGLAGE.VAR.bak,
+// unless --no-backup.
+TEST(RegloCommandLine, SetKeepsTheVersionItReplaces) {
+  TempFolder folder;
+  ASSERT_EQ(reglo(folder, {"--set", "tabWidth=3"}).code, 0);
+  EXPECT_FALSE(fs::exists(folder.path() / ".REGLAGE.VAR.bak")) << "nothing replaced";
+  std::string first = folder.read("REGLAGE.VAR");
+  Reglo again = reglo(folder, {"--set", "tabWidth=4"});
+  EXPECT_EQ(again.err, "reglo: the previous REGLAGE.VAR is kept in .REGLAGE.VAR.bak\n");
+  EXPECT_EQ(folder.read(".REGLAGE.VAR.bak"), first);
+  std::string second = folder.read("REGLAGE.VAR");
+  EXPECT_EQ(reglo(folder, {"--no-backup", "--set", "tabWidth=5"}).err, "");
+  EXPECT_EQ(folder.read(".REGLAGE.VAR.bak"), first);
+  EXPECT_NE(folder.read("REGLAGE.VAR"), second);
+}
+
 TEST(RegloCommandLine, Layout1764IsReadByEditeur101) {
   TempFolder folder;
   Reglo r = reglo(folder, {"--layout=1764", "--set", "videoMode=6", "savedDocument.pageWidth=60", "tabWidth=3"});
   ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   std::string file = folder.read("REGLAGE.VAR");
   ASSERT_EQ(file.size(), 1764u);
   EditorRun run("{Tab}x", withSettings(file, edition101()));
@@ -76,7 +96,8 @@ TEST(RegloCommandLine, Layout1764IsReadByEditeur101) {
 
 TEST(RegloCommandLine, MenuTextReachesEditeursMenu) {
   TempFolder folder;
-  Reglo r = reglo(folder, {"--set", "menuSearch=\"Aller \xC3\xA0 une page\" \"Chercher un mot\" \"Chercher et remplacer\""});
+  Reglo r =
+      reglo(folder, {"--set", "menuSearch=\"Aller \xC3\xA0 une page\" \"Chercher un mot\" \"Chercher et remplacer\""});
   ASSERT_EQ(r.code, 0) << r.err;
   EditorRun run("{F2}", withSettings(folder.read("REGLAGE.VAR"), edition102()));
   EXPECT_EQ(cells(run.row(3), 5, 16), "Aller à une page");
@@ -128,11 +149,11 @@ TEST(RegloCommandLine, ShowPrintsTheRecordAsText) {
   Reglo r = reglo(folder, {"--show"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_FALSE(fs::exists(folder.path() / "REGLAGE.VAR"));
-  for (const char* line : {"videoMode = 6\n", "savedDocument.pageWidth = 78\n", "tabWidth = 5\n", "currentDrive = A\n",
-                           "titleLine = \"L'ALMADRIN            V 1.02 10/06/87\"\n",
-                           "doubleFrame = 201 187 200 188 186 205\n",
-                           "menuSelection = \"S\xC3\xA9lectionner\" \"Copier\" \"Couper\" \"Coller\"\n",
-                           "textArrowsThenEnter = \"\\x1b OU \\x1a  PUIS ENTREE\"\n", "printerPort.density = 1\n"})
+  for (const char* line :
+       {"videoMode = 6\n", "savedDocument.pageWidth = 78\n", "tabWidth = 5\n", "currentDrive = A\n",
+        "titleLine = \"L'ALMADRIN            V 1.02 10/06/87\"\n", "doubleFrame = 201 187 200 188 186 205\n",
+        "menuSelection = \"S\xC3\xA9lectionner\" \"Copier\" \"Couper\" \"Coller\"\n",
+        "textArrowsThenEnter = \"\\x1b OU \\x1a  PUIS ENTREE\"\n", "printerPort.density = 1\n"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
   Reglo small = reglo(folder, {"--show", "--layout=1764"});
   EXPECT_NE(small.out.find("promptSearch = \"QUEL MOT ?\"\n"), std::string::npos);
@@ -166,15 +187,18 @@ TEST(RegloCommandLine, FileOfAnotherSizeIsRefused) {
 
 TEST(RegloCommandLine, LayoutConvertsAndKeepsWhatWasChanged) {
   TempFolder folder;
-  ASSERT_EQ(reglo(folder, {"--set", "tabWidth=3", "titleLine=MON TITRE", "menuPageLayout=\"Largeur\" \"Longueur\" "
-                                    "\"Tabulation\" \"Justification\" \"Compression\" \"Nouveau texte\""}).code, 0);
+  ASSERT_EQ(reglo(folder, {"--set", "tabWidth=3", "titleLine=MON TITRE",
+                           "menuPageLayout=\"Largeur\" \"Longueur\" "
+                           "\"Tabulation\" \"Justification\" \"Compression\" \"Nouveau texte\""})
+                .code,
+            0);
   Reglo r = reglo(folder, {"--layout=1764", "--set", "REGLAGE.VAR"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::string file = folder.read("REGLAGE.VAR");
   ASSERT_EQ(file.size(), 1764u);
   Reglo shown = reglo(folder, {"--show"});
-  for (const char* line : {"tabWidth = 3\n", "titleLine = \"MON TITRE\"\n", "videoMode = 4\n", "savedDocument.pageWidth = 38\n",
-                           "promptSearch = \"QUEL MOT ?\"\n",
+  for (const char* line : {"tabWidth = 3\n", "titleLine = \"MON TITRE\"\n", "videoMode = 4\n",
+                           "savedDocument.pageWidth = 38\n", "promptSearch = \"QUEL MOT ?\"\n",
                            "menuPageLayout = \"Largeur\" \"Longueur\" \"Tabulation\" \"Justification\" \"Compression\" "
                            "\"Nouveau texte\" \"Changer de mode\"\n"})
     EXPECT_NE(shown.out.find(line), std::string::npos) << line;
@@ -182,10 +206,16 @@ TEST(RegloCommandLine, LayoutConvertsAndKeepsWhatWasChanged) {
   EXPECT_EQ(cells(run.row(0), 0, 9), "MON TITRE");
 }
 
+// Row 0, the message line, without its trailing blanks.
+std::string messageLine(EditorRun& run) {
+  std::string row = run.row(0);
+  return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
 RunOptions regloScreens(const std::string* settings = nullptr) {
   RunOptions o;
   o.edition = &editionReglo();
-  o.start = startReglo;
+  o.start = [](Context& c) { startReglo(c, nullptr); };
   if (settings) o.settings = *settings, o.withSettings = true;
   return o;
 }
@@ -203,6 +233,93 @@ TEST(RegloScreens, EscAsksBeforeLeavingWithoutWriting) {
   EXPECT_EQ(leaves.exit().reason, ExitReason::programExit);
   EXPECT_EQ(leaves.exit().code, 0);
   EXPECT_FALSE(fs::exists(leaves.driveA().path() / "REGLAGE.VAR"));
+}
+
+// Nothing is asked once all is saved, nor when the values are back to those
+// of the file.
+TEST(RegloScreens, EscLeavesAtOnceWhenNothingIsUnsaved) {
+  for (const char* keys :
+       {"{Esc}", "{Down}{Down}{Enter}60{Enter}{F10}{Esc}", "{Down}{Down}{Enter}60{Enter}{Enter}78{Enter}{Esc}"}) {
+    EditorRun run(keys, regloScreens());
+    EXPECT_EQ(run.exit().reason, ExitReason::programExit) << keys;
+  }
+}
+
+// The layout of the program that started reglo for a new file; the
+// layout of the file found otherwise; a question before a save changes a
+// file's layout or writes one that program would misread.
+TEST(RegloScreens, TheLayoutFollowsTheFileAndTheProgramThatStartedReglo) {
+  using Start = void (*)(Context&);
+  Start alone = [](Context& c) { startReglo(c, nullptr); };
+  Start fromUtilitaires = [](Context& c) { startReglo(c, &editionUtilities()); };
+  const std::string editeurs = text(RecordImage(edition102()).bytes());
+  const std::string editeur101s = text(RecordImage(edition101()).bytes());
+  const struct {
+    const char* name;
+    Start start;
+    const std::string* file;  // REGLAGE.VAR at the start, if any
+    std::string keys, message;
+    size_t written;  // the size of REGLAGE.VAR at the end; 0: none, or the file as it was
+  } cases[] = {
+      {"alone, editeur's", alone, nullptr, "{F10}", "REGLAGE.VAR ENREGISTRE", 3766},
+      {"from utilitaires, utilitaires'", fromUtilitaires, nullptr, "{F10}", "REGLAGE.VAR ENREGISTRE", 1764},
+      {"alone, the file's", alone, &editeur101s, "{Down}{Enter}{F10}", "REGLAGE.VAR ENREGISTRE", 1764},
+      {"a file's layout changed: asked", alone, &editeurs, "{Enter}{F10}",
+       "REGLAGE.VAR DE editeur DEVIENT CELUI DE editeur101 ET utilitaires ? (O/N) :", 0},
+      {"a file's layout changed: no", alone, &editeurs, "{Enter}{F10}N", "REGLO  CONFIGURATION DE L'ALMADRIN", 0},
+      {"a file's layout changed: yes", alone, &editeurs, "{Enter}{F10}O", "REGLAGE.VAR ENREGISTRE", 1764},
+      {"from utilitaires, editeur's file shown in its layout", fromUtilitaires, &editeurs, "",
+       "REGLAGE.VAR ETAIT POUR editeur : MONTRE POUR editeur101 ET utilitaires", 0},
+      {"from utilitaires, editeur's file: asked", fromUtilitaires, &editeurs, "{F10}",
+       "REGLAGE.VAR DE editeur DEVIENT CELUI DE editeur101 ET utilitaires ? (O/N) :", 0},
+      {"from utilitaires, editeur's layout written: asked", fromUtilitaires, nullptr, "{Enter}{F10}",
+       "utilitaires LIRAIT MAL CE REGLAGE.VAR DE 3766 OCTETS : L'ECRIRE ? (O/N) :", 0},
+      {"from utilitaires, editeur's layout written: yes", fromUtilitaires, nullptr, "{Enter}{F10}O",
+       "REGLAGE.VAR ENREGISTRE", 3766},
+  };
+  for (const auto& k : cases) {
+    RunOptions o = regloScreens(k.file);
+    o.start = k.start;
+    EditorRun run(k.keys, o);
+    EXPECT_EQ(messageLine(run), k.message) << k.name;
+    std::string file = run.driveA().read("REGLAGE.VAR");
+    if (k.written)
+      EXPECT_EQ(file.size(), k.written) << k.name;
+    else
+      EXPECT_EQ(file, k.file ? *k.file : "") << k.name;
+  }
+}
+
+// A page width kept above 38 by the change to editeur101's layout: the
+// refusal names the field and its range, and chooses its row.
+TEST(RegloScreens, TheRefusedSaveNamesTheFieldAndChoosesIt) {
+  EditorRun run("{Down}{Down}{Enter}60{Enter}{Up}{Up}{Enter}{F10}", regloScreens());
+  EXPECT_EQ(messageLine(run), "NON ENREGISTRE : LARGEUR DE PAGE : VALEUR DE 10 A 38");
+  EXPECT_EQ(cells(run.row(4), 0, 18), "║► LARGEUR DE PAGE");
+  EXPECT_FALSE(fs::exists(run.driveA().path() / "REGLAGE.VAR"));
+}
+
+TEST(RegloScreens, SayWhatIsRefusedOrHidden) {
+  std::string toTitle, toHiddenItem;
+  for (int i = 0; i < 13; ++i) toTitle += "{Down}";
+  for (int i = 0; i < 25; ++i) toHiddenItem += "{Down}";
+  const struct {
+    const char* name;
+    std::string keys;
+    int row;
+    std::string shown;  // the row's start
+  } cases[] = {
+      {"a digit past the maximum", "{Down}{Down}{Enter}999", 0, "VALEUR DE 10 A 78"},
+      {"a full text", toTitle + "{Enter}X", 0, "TEXTE PLEIN : 37 CARACTERES AU PLUS"},
+      {"the title on another screen", "{F1}{F2}", 0, "REGLO  CONFIGURATION DE L'ALMADRIN"},
+      {"an item the menu does not show", "{F3}" + toHiddenItem, 2 + 15, "║► MENU F7, ARTICLE 4 (CACHE)"},
+      {"its hint", "{F3}" + toHiddenItem, 20,
+       " \xE2\x86\x91 \xE2\x86\x93 CHOISIR, ENTREE MODIFIER  (ARTICLE QUE LE MENU NE MONTRE PAS)"},
+  };
+  for (const auto& k : cases) {
+    EditorRun run(k.keys, regloScreens());
+    EXPECT_EQ(run.row(k.row).substr(0, k.shown.size()), k.shown) << k.name;
+  }
 }
 
 TEST(RegloScreens, MenuTextChangedOnScreenReachesEditeursMenu) {
@@ -224,8 +341,9 @@ TEST(RegloScreens, RecordWithAFaultIsNotSaved) {
   Settings& s = image.settings();
   for (uint16_t i = 0; i < s.size(Field::titleLine); ++i) bytes[778 + i] = 'X';
   std::string file = text(bytes);
-  EditorRun run("{F10}", regloScreens(&file));
-  EXPECT_EQ(cells(run.row(0), 0, 20), "OPERATION IMPOSSIBLE");
+  EditorRun run("{F3}{F10}", regloScreens(&file));
+  EXPECT_EQ(messageLine(run), "NON ENREGISTRE : LIGNE DE TITRE : TEXTE TROP LONG POUR SON CHAMP");
+  EXPECT_EQ(cells(run.row(15), 0, 17), "║► LIGNE DE TITRE") << "the field chosen, on its screen";
   EXPECT_EQ(run.driveA().read("REGLAGE.VAR"), file);
 }
 
@@ -246,7 +364,9 @@ TEST(RegloCommandLine, WritesWorkingFieldsInTheirBuiltInState) {
   TempFolder folder;
   RecordImage image(edition102());
   std::vector<uint8_t> bytes = image.bytes();
-  auto setWord = [&](int offset, uint16_t v) { bytes[size_t(offset)] = uint8_t(v), bytes[size_t(offset) + 1] = uint8_t(v >> 8); };
+  auto setWord = [&](int offset, uint16_t v) {
+    bytes[size_t(offset)] = uint8_t(v), bytes[size_t(offset) + 1] = uint8_t(v >> 8);
+  };
   setWord(3638, 1234);  // selectionStart
   setWord(3692, 1);     // messageShown
   setWord(3630, 7);     // the line table's end mark

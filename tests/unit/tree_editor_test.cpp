@@ -211,6 +211,28 @@ TEST(TreeEditor, F7PrintsTheDictionary) {
   EXPECT_EQ(refused.message(), padded("PROBLEME D'IMPRIMANTE", 34));
 }
 
+// Enter leaves an entry without text (as it does at the end of the list):
+// it prints nothing, and every word prints whole wherever the entry is.
+TEST(TreeEditor, F7PrintsEveryWordWholeBesideAnEntryWithoutText) {
+  const std::string sp = "SP\r\n hello world\r\n\r\n", loup = "LOUP\r\n un loup\r\n\r\n";
+  const struct {
+    const char* where;
+    std::string keys, shape, printed;
+  } cases[] = {
+      {"after the last word", "SP{F1}hello world{Esc}{Right}{Right}{Enter}{F7}", "SP,-", sp},
+      {"before the first word", "SP{F1}hello world{Esc}{Enter}{F7}", "-,SP", sp},
+      {"between two words", "SP{F1}hello world{Esc}{Right}{Right}{Enter}LOUP{F1}un loup{Esc}{Enter}{F7}", "SP,-,LOUP",
+       sp + loup},
+      {"between, the first word's text lying last",
+       "LOUP{F1}un loup{Esc}{Enter}{Up}SP{F1}hello world{Esc}{Right}{Right}{Enter}{F7}", "SP,-,LOUP", sp + loup},
+  };
+  for (const auto& k : cases) {
+    Edit e(kDictionary + k.keys);
+    EXPECT_EQ(e.shape(), k.shape) << k.where;
+    EXPECT_EQ(printed(e.run), "DICO    \r\n\r\n" + k.printed) << k.where;
+  }
+}
+
 TEST(TreeEditor, TextsAreEditedWithReducedMenus) {
   // A dictionary word's text ends with a line end; a help topic's as typed.
   Edit word(kDictionary + "CHAT{F1}Un animal{Esc}");

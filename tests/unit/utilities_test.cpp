@@ -108,14 +108,15 @@ void writeTool(const TempFolder& folder, const std::string& name, const std::str
 TEST(UtilitiesTools, ConfigurationRunsTheProgramThenClearsTheScreen) {
   RunOptions o = utilities();
   uint8_t modeDuring = 0xFF;
-  TempFolder a;
-  writeTool(a, "reglo", "echo \"$# $PWD\" > ARGS.TXT");
+  TempFolder a, bin;
+  writeTool(bin, "reglo", "echo \"$# $PWD\" > ARGS.TXT");
   o.setup = [&](Machine& m) {
     m.dos.mapDrive('A', a.path());
+    m.dos.programFolder = bin.path();
     m.dos.beforeProgram = [&] { modeDuring = m.display.mode(); };
   };
   EditorRun tool(kConfiguration, o);
-  EXPECT_EQ(a.read("ARGS.TXT"), "0 " + a.path().string() + "\n");
+  EXPECT_EQ(a.read("ARGS.TXT"), "0 " + a.path().string() + "\n");  // no arguments, in drive A's folder
   EXPECT_EQ(modeDuring, 3);  // the mode the program found at its start
   EXPECT_EQ(tool.machine().display.mode(), 4);
   EXPECT_EQ(tool.row(0), std::string(40, ' '));  // the title line is not shown again
@@ -123,17 +124,47 @@ TEST(UtilitiesTools, ConfigurationRunsTheProgramThenClearsTheScreen) {
   EXPECT_EQ(tool.beeps(), 1u);
 }
 
-TEST(UtilitiesTools, AProgramOnTheSearchPathIsFoundAfterDriveA) {
-  TempFolder a, bin;
-  writeTool(bin, "glyphor", "echo path > GLYPHOR.TXT");
+// A program is looked for beside the running program, then along PATH; in
+// drive A's folder (a folder of documents, from anyone) only when asked
+// for, and then first. Each folder's glyphor says which one ran.
+TEST(DosProgramStart, LooksBesideTheProgramThenAlongThePathAndInDriveAOnlyWhenAsked) {
+  const struct {
+    const char* name;
+    bool inDriveA, beside, onPath, fromDriveA;
+    const char* ran;  // nothing when none ran
+  } cases[] = {
+      {"beside the program first", true, true, true, false, "beside"},
+      {"then along PATH", true, false, true, false, "path"},
+      {"never drive A's by default", true, false, false, false, nullptr},
+      {"drive A's first when asked", true, true, true, true, "driveA"},
+      {"the others when drive A has none", false, true, false, true, "beside"},
+  };
   std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", (bin.path().string() + ":" + oldPath).c_str(), 1);
-  RunOptions o = utilities();
-  o.setup = [&](Machine& m) { m.dos.mapDrive('A', a.path()); };
-  EditorRun run("{Down}{Down}{Enter}", o);
-  ::setenv("PATH", oldPath.c_str(), 1);
-  EXPECT_EQ(a.read("GLYPHOR.TXT"), "path\n");  // run in drive A's folder
-  EXPECT_EQ(run.machine().display.mode(), 4);
+  for (const auto& k : cases) {
+    TempFolder a, beside, path;
+    if (k.inDriveA) writeTool(a, "GLYPHOR.EXE", "echo driveA > RAN.TXT");
+    if (k.beside) writeTool(beside, "glyphor", "echo beside > RAN.TXT");
+    if (k.onPath) writeTool(path, "glyphor", "echo path > RAN.TXT");
+    ::setenv("PATH", (path.path().string() + ":" + oldPath).c_str(), 1);
+    DataSpace d;
+    PrinterPort printer;
+    Dos dos(d, printer);
+    dos.mapDrive('A', a.path());
+    dos.programFolder = beside.path();
+    dos.programsFromDriveA = k.fromDriveA;
+    std::vector<std::string> notices;
+    dos.onNotice = [&](const std::string& n) { notices.push_back(n); };
+    EXPECT_EQ(dos.startProgram("GLYPHOR.EXE"), k.ran != nullptr) << k.name;
+    ::setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(a.read("RAN.TXT"), k.ran ? std::string(k.ran) + "\n" : "") << k.name;
+    if (k.ran) {
+      EXPECT_TRUE(notices.empty()) << k.name;
+    } else {
+      ASSERT_EQ(notices.size(), 1u) << k.name;
+      EXPECT_EQ(notices[0], "GLYPHOR.EXE was not started: no glyphor nor glyphor.exe in " + beside.path().string() +
+                                " (the program's folder) or along PATH; drive A's folder is looked in only when asked for");
+    }
+  }
 }
 
 TEST(DosProgramStart, FailsPlainlyOnANameThatIsNotThere) {

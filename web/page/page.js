@@ -119,7 +119,7 @@ USAGE.Digit0 = 39;
 for (let i = 1; i <= 12; i++) USAGE["F" + i] = 57 + i;
 for (let i = 1; i <= 9; i++) USAGE["Numpad" + i] = 88 + i;
 
-const KEY_DOWN = 1, KEY_UP = 2, TEXT = 3, PASTE = 4, DROP = 5;
+const KEY_DOWN = 1, KEY_UP = 2, TEXT = 3, PASTE = 7, DROP = 8;  // 4 to 6: the pointer's
 const SHIFT = 1, CTRL = 2, LEFT_ALT = 4, NUM_LOCK = 8;
 const events = [];
 let wakeEngine = null;
@@ -251,6 +251,55 @@ for (const button of document.querySelectorAll("#touch-keys button")) {
     pressKey(button.dataset.code);
   });
 }
+
+// ---- The pointer ---------------------------------------------------------
+// Mouse, pen and touch alike: the screen's cell under a press of the main
+// button (or a tap), under a move with it held, or under the wheel. The
+// engine's pointer layer turns it into the keys a user would press.
+// "?pointer=off" in the address leaves it out, as --pointer=off does.
+const POINTER = new URLSearchParams(location.search).get("pointer") !== "off";
+const PRESS = 4, DRAG = 5, WHEEL = 6;
+const WHEEL_NOTCH_PX = 100;  // what most browsers scroll for a wheel's notch
+let pressedCell = null;
+let wheelPx = 0;
+
+function cellUnder(e) {
+  const r = canvas.getBoundingClientRect();
+  const columns = screen.width / 8;
+  const column = Math.floor((e.clientX - r.left) / r.width * columns);
+  const row = Math.floor((e.clientY - r.top) / r.height * 25);
+  return column >= 0 && row >= 0 && column < columns && row < 25 ? { column, row } : null;
+}
+
+function postPointer(kind, cell, notches) {
+  if (POINTER) post({ kind, scancode: cell.column, sym: cell.row, mods: notches, repeat: false, text: "" });
+}
+
+canvas.addEventListener("pointerdown", (e) => {
+  if (!e.isPrimary || e.button !== 0) return;
+  canvas.focus();
+  startAudio();
+  canvas.setPointerCapture(e.pointerId);  // a drag goes on beyond the screen's edge
+  pressedCell = cellUnder(e);
+  if (pressedCell) postPointer(PRESS, pressedCell, 0);
+});
+canvas.addEventListener("pointermove", (e) => {
+  if (!e.isPrimary || !(e.buttons & 1)) return;
+  const cell = cellUnder(e);
+  if (!cell || (pressedCell && cell.column === pressedCell.column && cell.row === pressedCell.row)) return;
+  pressedCell = cell;
+  postPointer(DRAG, cell, 0);
+});
+canvas.addEventListener("wheel", (e) => {
+  e.preventDefault();  // the page does not scroll under the screen
+  const cell = cellUnder(e);
+  if (!cell) return;
+  wheelPx += e.deltaMode === 1 ? e.deltaY * 40 : e.deltaMode === 2 ? e.deltaY * 800 : e.deltaY;
+  const notches = Math.trunc(wheelPx / WHEEL_NOTCH_PX);
+  if (!notches) return;
+  wheelPx -= notches * WHEEL_NOTCH_PX;
+  postPointer(WHEEL, cell, -notches);  // deltaY above 0 scrolls down, towards the user
+}, { passive: false });
 
 // ---- The beep ------------------------------------------------------------
 let audio = null;
@@ -679,7 +728,9 @@ async function run(name) {
     // anew with the other one (what it saved is on drive A, the text on
     // its screen is kept as a closed tab keeps it).
     sessionStorage.setItem(SWITCHED, page.running);
-    location.search = "?program=" + name;
+    const params = new URLSearchParams(location.search);
+    params.set("program", name);
+    location.search = params;
     return;
   }
   page.running = name;

@@ -171,6 +171,42 @@ export async function typeScript(page, script) {
   await idle(page);
 }
 
+// ---- The pointer ---------------------------------------------------------
+// The page's point at the middle of a cell of the screen (80 or 40 columns,
+// 25 rows).
+async function cellPoint(page, column, row) {
+  return page.evaluate((column, row) => {
+    const r = document.getElementById("screen").getBoundingClientRect();
+    const columns = window.almadrin.screen.width / 8;
+    return { x: r.left + (column + 0.5) * r.width / columns, y: r.top + (row + 0.5) * r.height / 25 };
+  }, column, row);
+}
+
+// A click with the mouse, a tap of a finger or a pen's touch on a cell,
+// then the wait for the program to take its keys.
+export async function pointAt(page, how, column, row) {
+  const { x, y } = await cellPoint(page, column, row);
+  const client = await page.createCDPSession();
+  if (how === "touch") {
+    await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  } else {
+    for (const type of ["mousePressed", "mouseReleased"])
+      await client.send("Input.dispatchMouseEvent", { type, x, y, button: "left", buttons: type === "mousePressed" ? 1 : 0,
+                                                      clickCount: 1, pointerType: how });
+  }
+  await client.detach();
+  await idle(page);
+}
+
+// The wheel turned over a cell: deltaY pixels, above 0 towards the user.
+export async function wheelAt(page, column, row, deltaY) {
+  const { x, y } = await cellPoint(page, column, row);
+  await page.mouse.move(x, y);
+  await page.mouse.wheel({ deltaY });
+  await idle(page);
+}
+
 // ---- Screens ----------------------------------------------------------
 // How many pixels of the page's screen (the framebuffer as drawn, before
 // scaling) differ from the PNG file, and the sizes of both.

@@ -10,8 +10,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { closeChromium, headlessRun, idle, launchChromium, openPage, removeScratchFolders, scratchFolder,
-  screenDifference, serveFolder, typeScript } from "./browser.mjs";
+import { closeChromium, headlessRun, idle, launchChromium, openPage, pointAt, removeScratchFolders, scratchFolder,
+  screenDifference, serveFolder, typeScript, wheelAt } from "./browser.mjs";
 
 const DIST = path.resolve(process.env.DIST);
 const PROGRAMS = path.resolve(process.env.PROGRAMS);
@@ -70,7 +70,9 @@ describe("the screen is the headless program's for the same keys", () => {
     ["editeur", "a@b#c[d]{Enter}AltGr{scan:120}{scan:121}x{scan:131}"],
     ["editeur", "mot{^A}{Home}{Del}{F5}"],
     ["editeur101", "Première{Enter}{F6}{Down}"],
-    ["utilitaires", "{Down}{Down}{Enter}"],
+    // No program starts in the browser: its warning goes with the next key,
+    // and the menu is the one the headless program shows after glyphor.
+    ["utilitaires", "{Down}{Down}{Enter}{Down}"],
   ];
   for (const [program, script] of cases) {
     test(`${program}: ${script || "(start)"}`, async () => {
@@ -78,6 +80,52 @@ describe("the screen is the headless program's for the same keys", () => {
       assert.equal(difference.differing, 0, JSON.stringify(difference));
     });
   }
+});
+
+// A click, a tap or a pen on the icon bar is its function key, and on a
+// menu's third item the arrows to it and Enter; the wheel scrolls the text.
+describe("the pointer gives the keys a user would press", () => {
+  // editeur in a fresh profile's page; `run` gets the page and a check that
+  // its screen is the headless program's after the keys.
+  async function onEditeur(run, options = "") {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await openPage(context, `${server.url}?program=editeur${options}`);
+      await run(page, async (keys, what) => {
+        const difference = await screenDifference(page, headlessRun(PROGRAMS, "editeur", keys, emptyFolder()).shot);
+        assert.equal(difference.differing, 0, what + ": " + JSON.stringify(difference));
+      });
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+
+  for (const how of ["mouse", "touch", "pen"]) {
+    test(`${how}: the F1 icon, then the menu's third item`, () => onEditeur(async (page, showsKeys) => {
+      await typeScript(page, "Bonjour");
+      await pointAt(page, how, 3, 22);
+      await showsKeys("Bonjour{F1}", "the icon");
+      await pointAt(page, how, 10, 5);
+      await showsKeys("Bonjour{F1}{Down}{Down}{Enter}", "the item");
+    }));
+  }
+
+  test("?pointer=off leaves the pointer out", () => onEditeur(async (page, showsKeys) => {
+    await typeScript(page, "Bonjour");
+    await pointAt(page, "mouse", 3, 22);
+    await typeScript(page, "x");
+    await showsKeys("Bonjourx", "the keys alone");
+  }, "&pointer=off"));
+
+  test("the wheel scrolls the text", () => onEditeur(async (page, showsKeys) => {
+    let text = "";
+    for (let i = 1; i <= 30; i++) text += `ligne ${i}{Enter}`;
+    text += "{Esc}";
+    await typeScript(page, text);
+    await wheelAt(page, 40, 10, 100);
+    await showsKeys(text + "{wheel:40,10,-1}", "the wheel");
+  }));
 });
 
 test("the screen is shown at 4:3, crisp, and the start pause lasts", async () => {
@@ -135,12 +183,11 @@ test("a saved text survives a reload and loads again", () => inFreshContext(asyn
   headlessRun(PROGRAMS, "editeur", SAVE, folder);
   assert.deepEqual(Buffer.from(saved), fs.readFileSync(path.join(folder, "LETTRE.TXT")));
 
-  // The page goes away with the text still shown: it is kept as well.
+  // The page goes away with the saved text still shown: LETTRE.TXT holds
+  // it, so nothing more is kept.
   await page.reload();
   await idle(page);
-  assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort()), ["LETTRE.TXT", "RECUP.TXT"]);
-  const kept = await page.evaluate(() => Array.from(FS.readFile("/drive_a/RECUP.TXT")));
-  fs.writeFileSync(path.join(folder, "RECUP.TXT"), Buffer.from(kept));
+  assert.deepEqual(await page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort()), ["LETTRE.TXT"]);
   await typeScript(page, LOAD);
   const { shot } = headlessRun(PROGRAMS, "editeur", LOAD, folder);
   const difference = await screenDifference(page, shot);
@@ -172,6 +219,16 @@ test("a text not saved when the page goes away is kept on drive A", async () => 
     assert.match((await notices(page)).join("\n"), /RECUP1\.TXT/);
 
     // Nothing running, nothing kept.
+    await page.reload();
+    await idle(page);
+    assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);
+    assert.deepEqual(page.errors, []);
+
+    // A kept text loaded back and not changed: its file holds it, so the
+    // next reload keeps nothing new.
+    await page.close();
+    page = await openPage(context, `${server.url}?program=editeur`);
+    await typeScript(page, "{F6}{Down}{Down}{Enter}{Enter}");
     await page.reload();
     await idle(page);
     assert.deepEqual(await driveFiles(page), ["RECUP.TXT", "RECUP1.TXT"]);
@@ -598,10 +655,9 @@ test("a folder opened is drive A: read, saved to, remembered; the browser's driv
     return files;
   });
   assert.equal(await page.$eval("#drive-place", (e) => e.textContent), "Dans le dossier « Mes textes » du disque.");
-  // (The text on the screen when the page started anew is kept there too, in RECUP.TXT.)
-  const driveFiles = () => page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== "." && !n.startsWith("RECUP")).sort());
+  const driveFiles = () => page.evaluate(() => FS.readdir("/drive_a").filter((n) => n[0] !== ".").sort());
   assert.deepEqual(await driveFiles(), ["NOTE.TXT"]);
-  assert.deepEqual(await page.$$eval("#drive li > span:first-child", (s) => s.map((e) => e.textContent)), ["NOTE.TXT", "RECUP.TXT"]);
+  assert.deepEqual(await page.$$eval("#drive li > span:first-child", (s) => s.map((e) => e.textContent)), ["NOTE.TXT"]);
   // The program reads the folder's file and saves into the folder.
   await typeScript(page, "{F6}{Down}{Down}{Enter}{Enter}Sauv\u00e9 {F6}{Down}{Down}{Down}{Enter}{Enter}O");
   const saved = await folderFiles();

@@ -4,12 +4,20 @@
 
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
+#include "frontends/host/pointer_keys.h"
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 
 ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
   ScriptItem item;
-  while (!ended_ && script_.next(item)) {
+  for (;;) {
+    if (!pointerKeys_.empty()) {
+      ++keysRead_;
+      key = pointerKeys_.front();
+      pointerKeys_.pop_front();
+      return Step::key;
+    }
+    if (ended_ || !script_.next(item)) break;
     if (!item.isDirective) {
       ++keysRead_;
       key = item.key;
@@ -29,6 +37,10 @@ ScriptKeyboard::Step ScriptKeyboard::step(Keystroke& key) {
       if (!onDrop) continue;
       onDrop(machine_->dos.driveFolder('A').value_or(".") / directive.path);
       return Step::drop;
+    }
+    if (directive.kind == Directive::Kind::pointer && onPointer) {
+      std::vector<Keystroke> keys = onPointer(directive.pointer);
+      pointerKeys_.assign(keys.begin(), keys.end());
     }
   }
   // A script changed since it was read through at the start.
@@ -78,10 +90,13 @@ constexpr int kStuckExitCode = 3;
 
 class Headless : public FrontEnd {
  public:
-  explicit Headless(KeyScript script, const uint8_t* glyphs) : keyboard_(std::move(script), glyphs) {}
+  Headless(KeyScript script, const uint8_t* glyphs, bool pointer)
+      : keyboard_(std::move(script), glyphs), pointer_(pointer) {}
   Keyboard& keyboard() override { return keyboard_; }
   void attach(Machine& m, const ProgramView& view) override {
     keyboard_.attach(m, view);
+    pointer_.attach(m, view.edition, view.glyphs);
+    keyboard_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
     keyboard_.onDrop = [&m, name = view.name](const std::filesystem::path& file) {
       dropHostFile(m, file, [&](const std::string& line) { std::cerr << name << ": " << line << "\n"; });
     };
@@ -101,6 +116,7 @@ class Headless : public FrontEnd {
   }
 
   ScriptKeyboard keyboard_;
+  Pointer pointer_;
   size_t keysAtLastError_ = 0;
   int diskErrorsInARow_ = 0;
 };
@@ -114,5 +130,5 @@ std::unique_ptr<FrontEnd> makeHeadless(const HostOptions& options, std::string& 
   }
   KeyScript script;
   if (!loadKeyScript(options, script, error)) return nullptr;
-  return std::make_unique<Headless>(std::move(script), kRomFont);
+  return std::make_unique<Headless>(std::move(script), kRomFont, options.pointer);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,9 +38,14 @@ class ScriptKeyboard : public Keyboard {
   // Given the file of each {drop:PATH} (PATH is relative to drive A's
   // folder); drops are left out while it is not set.
   std::function<void(const std::filesystem::path&)> onDrop;
+  // The keys of each click, drag or wheel of the script, asked for when
+  // the keys before it have been read; they come before the script's next
+  // item. Pointer directives are left out while it is not set.
+  std::function<std::vector<Keystroke>(const PointerEvent&)> onPointer;
 
  private:
   KeyScript script_;
+  std::deque<Keystroke> pointerKeys_;
   const uint8_t* glyphs_;
   Machine* machine_ = nullptr;
   bool* outputFailed_ = nullptr;

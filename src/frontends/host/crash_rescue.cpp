@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kSignalCount = sizeof kCrashSignals / sizeof kCrashSignals[0];
-constexpr int kMostRecoveryFiles = 1000;
 
 std::atomic<bool> textClaimed{false};
 std::atomic<void (*)()> terminalRestore{nullptr};
@@ -21,11 +20,10 @@ std::atomic<void (*)()> terminalRestore{nullptr};
 // Everything the rescue needs, prepared beforehand.
 struct Prepared {
   const DataSpace* data = nullptr;
+  const KnownContents* known = nullptr;
   TextPlace place{};
-  char folder[4096];  // drive A's folder with a final '/'
-  size_t folderLength = 0;
+  KeptTextPlaces places;
   char program[64];
-  size_t programLength = 0;
 };
 Prepared prepared;
 std::atomic<bool> armed{false};
@@ -41,64 +39,17 @@ void say(const char* text, size_t length) {
     length -= size_t(n);
   }
 }
-void say(const char* text) { say(text, std::strlen(text)); }
-
-// "RECUP.TXT", "RECUP1.TXT"... written after `out`; returns the end.
-char* recoveryName(char* out, int n) {
-  std::memcpy(out, "RECUP", 5);
-  out += 5;
-  if (n > 0) {
-    char digits[8];
-    int k = 0;
-    for (; n > 0 && k < 8; n /= 10) digits[k++] = char('0' + n % 10);
-    while (k) *out++ = digits[--k];
-  }
-  std::memcpy(out, ".TXT", 5);
-  return out + 4;
-}
-
-bool writeAll(int fd, const uint8_t* bytes, uint32_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= uint32_t(n);
-  }
-  return ::fsync(fd) == 0;
-}
 
 void keepText() {
   if (!armed) return;
   Pos from = 0;
   uint32_t size = 0;
-  if (!mainTextBytes(*prepared.data, prepared.place, from, size)) return;
-  const uint8_t* bytes = prepared.data->view(from, size);
-  if (!bytes || !claimTextKeeping()) return;
-  char path[sizeof prepared.folder + 16];
-  std::memcpy(path, prepared.folder, prepared.folderLength);
-  say(prepared.program, prepared.programLength);
-  for (int n = 0; n < kMostRecoveryFiles; ++n) {
-    char* name = path + prepared.folderLength;
-    *recoveryName(name, n) = 0;
-    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd >= 0) {
-      bool written = writeAll(fd, bytes, size);
-      written = ::close(fd) == 0 && written;
-      if (written) {
-        say(": the text was kept in ");
-        say(name);
-        say(" on drive A (");
-        say(path);
-        say(")\n");
-        return;
-      }
-      ::unlink(path);
-    }
-    break;
-  }
-  say(": the text could not be kept\n");
+  if (!textToKeep(*prepared.data, prepared.place, *prepared.known, from, size) || !claimTextKeeping()) return;
+  KeptTextFile kept = writeKeptText(prepared.places, prepared.data->view(from, size), size);
+  char line[sizeof kept.path * 2 + 256];
+  size_t length = keptTextReport(kept, prepared.program, line, sizeof line - 1);
+  line[length++] = '\n';
+  say(line, length);
 }
 
 void onCrash(int signal) {
@@ -118,16 +69,16 @@ void rescue() {
   keepText();
 }
 
-void armRescue(const DataSpace& data, const TextPlace& place, const std::filesystem::path& driveA,
+void armRescue(const DataSpace& data, const KnownContents& known, const TextPlace& place, const KeptTextPlaces& places,
                const std::string& programName) {
-  std::string folder = driveA.string() + "/";
   prepared.data = &data;
+  prepared.known = &known;
   prepared.place = place;
-  prepared.folderLength = std::min(folder.size(), sizeof prepared.folder - 1);
-  std::memcpy(prepared.folder, folder.data(), prepared.folderLength);
-  prepared.programLength = std::min(programName.size(), sizeof prepared.program);
-  std::memcpy(prepared.program, programName.data(), prepared.programLength);
-  armed = folder.size() < sizeof prepared.folder;
+  prepared.places = places;
+  size_t length = std::min(programName.size(), sizeof prepared.program - 1);
+  std::memcpy(prepared.program, programName.data(), length);
+  prepared.program[length] = 0;
+  armed = true;
   textClaimed = false;
 
   stack_t stack{};

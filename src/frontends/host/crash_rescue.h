@@ -2,21 +2,22 @@
 // crash signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), a display that
 // went away under the window system's feet, or an engine that does not
 // come back after a stop signal. The rescue puts the terminal back and
-// keeps the main text on drive A from the data space as it stands, with
-// async-signal-safe calls only. The text is kept once: by the normal end
-// or by the rescue, whichever claims it first.
+// keeps the main text (on drive A, or in a state folder) from the data
+// space as it stands, with async-signal-safe calls only. The text is kept
+// once: by the normal end or by the rescue, whichever claims it first.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 class DataSpace;
+class KnownContents;
+struct KeptTextPlaces;
 struct TextPlace;
 
-// Prepares the rescue of the text of `data` into drive A's folder and
-// installs the crash handlers, which rescue and let the signal take its
-// course; disarming puts the previous handlers back.
-void armRescue(const DataSpace& data, const TextPlace& place, const std::filesystem::path& driveA,
+// Prepares the rescue of the text of `data` (unless `known` says a file
+// holds it) into `places`, and installs the crash handlers, which rescue and
+// let the signal take its course; disarming puts the previous handlers back.
+void armRescue(const DataSpace& data, const KnownContents& known, const TextPlace& place, const KeptTextPlaces& places,
                const std::string& programName);
 void disarmRescue();
 

@@ -11,6 +11,11 @@
 #include "frontends/host/host_options.h"
 #include "platform/dos.h"
 
+// The drive of the run whose folder is `folder` (A, the working directory,
+// unless --drive gives another), else the first free one from B, added to
+// options.drives; nothing when none is free.
+std::optional<char> driveForFolder(HostOptions& options, const std::filesystem::path& folder);
+
 // The folder of FILE is the drive whose folder it is (A, the working
 // directory, unless --drive gives another); a folder that is no drive
 // becomes the first free one from B, added to options.drives. Nothing, with

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/edition.h"
 #include "frontends/host/host_options.h"
 #include "frontends/host/stop_signals.h"
 #include "platform/machine.h"
@@ -24,6 +25,7 @@ struct ProgramView {
   // Set when an output asked for on the way (a key script's capture) could
   // not be written: the run then ends with status 1.
   bool* outputFailed = nullptr;
+  const Edition* edition = nullptr;  // for the pointer, which reads the program's state
 };
 
 class FrontEnd {

@@ -12,6 +12,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/backup.h"
+
 namespace fs = std::filesystem;
 
 std::optional<std::vector<uint8_t>> readHostFile(const fs::path& path, size_t limit, std::string* error) {
@@ -94,6 +96,18 @@ bool writeHostFileAtomically(const fs::path& path, const std::vector<uint8_t>& b
     ::unlink(temporary.c_str());
   }
   return ok;
+}
+
+bool replaceHostFile(const fs::path& path, const std::vector<uint8_t>& bytes, bool backUp, std::string& notice,
+                     std::string& error) {
+  struct stat info {};
+  if (backUp && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    std::string why;
+    auto kept = keepBackup(path, false, why);
+    notice = kept ? "the previous " + path.filename().string() + " is kept in " + kept->string()
+                  : "the previous " + path.filename().string() + " could not be kept: " + why;
+  }
+  return writeHostFileAtomically(path, bytes, error);
 }
 
 std::optional<fs::path> findDosFile(const fs::path& folder, const std::string& dosName) {

@@ -24,6 +24,11 @@ std::optional<std::vector<uint8_t>> readHostFile(const std::filesystem::path& pa
 // (/dev/stdout, say) is written into as it is, never replaced; a folder is
 // refused. Error set on failure.
 bool writeHostFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error);
+// writeHostFileAtomically as the programs' saves do it: the version it
+// replaces is kept first as its backup (platform/backup.h) unless backUp is
+// false; `notice` then says where, or why it could not be kept.
+bool replaceHostFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, bool backUp,
+                     std::string& notice, std::string& error);
 // The file of the folder whose name is dosName regardless of case, as DOS
 // names are matched.
 std::optional<std::filesystem::path> findDosFile(const std::filesystem::path& folder, const std::string& dosName);

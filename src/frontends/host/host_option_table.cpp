@@ -58,12 +58,21 @@ const std::array kOptions{
                [](O& o, S v, std::string&) { return o.printer = v, true; }},
     HostOption{"--paper", "letter|a4", "the paper of PDF pages (US Letter fanfold by default)",
                "The paper of PDF pages: US Letter fanfold (the default, as the\n"
-               "programs' page lengths assume) or A4.",
+               "programs' page lengths assume) or A4. The printing service is told it\n"
+               "with each PDF job (*lp -o media=Letter* or *A4*), so that a queue of the\n"
+               "other paper prints the page whole.",
                [](O& o, S v, std::string& e) {
                  if (!printer_render::paperNamed(v)) return bad(e, "--paper wants letter or a4, not '" + v + "'");
                  o.paper = v;
                  return true;
                }},
+    HostOption{"--print", nullptr, "print each FILE as \"Imprimer (normal)\" does, and exit",
+               "Editors: print each _FILE_ as \"Imprimer (normal)\" prints it, one job a\n"
+               "document, with the settings in force (*REGLAGE.VAR* of drive A or of\n"
+               "the data folders: page width and length, copies, spacing, margin, line\n"
+               "feed), to *--printer* (by default as the window would), and exit. No\n"
+               "screen is shown. The exit status is 0 when every job arrived, else 1.",
+               [](O& o, S, std::string&) { return o.print = true, true; }},
     HostOption{"--glyphs", "FILE", "offer a resident 2048-byte glyph table",
                "Offer a resident 2048-byte glyph table. By default *GLYPHES.TAB*\n"
                "(saved by *glyphor*(1)) of drive A's folder or of the data folders.",
@@ -82,6 +91,13 @@ const std::array kOptions{
                "Let a drive's symbolic links lead out of its folder (by default such\n"
                "links are neither listed nor opened).",
                [](O& o, S, std::string&) { return o.followLinks = true, true; }},
+    HostOption{"--tools-from-drive", nullptr, "utilitaires: start reglo and glyphor from drive A's folder",
+               "*utilitaires*: look for the programs it starts (*reglo*, *glyphor*) in\n"
+               "drive A's folder first, as DOS looks in the current directory. By\n"
+               "default they are looked for beside the program, then along *PATH*, so\n"
+               "that a folder of documents from elsewhere cannot make it run a program\n"
+               "the folder holds.",
+               [](O& o, S, std::string&) { return o.toolsFromDrive = true, true; }},
     HostOption{"--data-dir", "FOLDER", "the programs' own files are in FOLDER",
                "The programs' own files are looked for in _FOLDER_/@PROGRAM@, then\n"
                "_FOLDER_, instead of the installed data folders (see *FILES*).",
@@ -111,6 +127,18 @@ const std::array kOptions{
                [](O& o, S v, std::string& e) {
                  if (!oneOf({"labels", "icons"}, v)) return bad(e, "--bar wants labels or icons, not '" + v + "'");
                  o.bar = v;
+                 return true;
+               }},
+    HostOption{"--pointer", "on|off", "clicks, taps and the wheel type keys (on by default)",
+               "A click or a tap types the keys a user would press for it: on an icon its\n"
+               "function key; on a menu's item the arrows to it and Enter, outside the\n"
+               "menu Esc; on the letters of \"(O/N)\" that answer; in the text the arrows\n"
+               "that bring the cursor there. The wheel scrolls the text or moves through\n"
+               "a list, and a drag selects while a selection is made. _off_ leaves the\n"
+               "pointer out, key scripts' clicks included.",
+               [](O& o, S v, std::string& e) {
+                 if (!oneOf({"on", "off"}, v)) return bad(e, "--pointer wants on or off, not '" + v + "'");
+                 o.pointer = v == "on";
                  return true;
                }},
     HostOption{"--no-backup", nullptr, "saves keep no backup of the file they replace",
@@ -178,8 +206,6 @@ std::string indented(const char* text, const std::string& indent) {
 constexpr size_t kUsageColumn = 33;
 
 }  // namespace
-
-std::span<const HostOption> hostOptionTable() { return kOptions; }
 
 const HostOption* hostOptionNamed(const std::string& name) {
   const std::string& wanted = name == "-h" ? std::string("--help") : name;

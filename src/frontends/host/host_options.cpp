@@ -4,6 +4,7 @@
 
 std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error) {
   HostOptions o;
+  std::vector<std::string> files;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -11,13 +12,10 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
       optionsEnded = true;
       continue;
     }
-    // Anything else that does not start with "-" is the document.
+    // Anything else that does not start with "-" is a FILE: the document,
+    // or with --print one of the documents to print.
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (!o.documentPath.empty()) {
-        error = "one FILE at most ('" + o.documentPath + "' and '" + arg + "' given)";
-        return std::nullopt;
-      }
-      o.documentPath = arg;
+      files.push_back(arg);
       continue;
     }
     size_t equals = arg.find('=');
@@ -42,6 +40,19 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
     }
     if (!option->apply(o, v, error)) return std::nullopt;
   }
+  if (o.print) {
+    if (files.empty() && !o.help && !o.version) {
+      error = "--print wants the FILEs to print";
+      return std::nullopt;
+    }
+    o.printPaths = files;
+    return o;
+  }
+  if (files.size() > 1) {
+    error = "one FILE at most ('" + files[0] + "' and '" + files[1] + "' given)";
+    return std::nullopt;
+  }
+  if (!files.empty()) o.documentPath = files[0];
   if (o.front == "headless" && o.keysPath.empty() && !o.help && !o.version) {
     error = "--front=headless needs --keys=SCRIPT: a headless run types the keys of a script and stops at its end";
     return std::nullopt;
@@ -51,7 +62,10 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
 
 std::string hostUsage(const std::string& program, bool takesDocument) {
   return "usage: " + program + " [OPTION]..." + (takesDocument ? " [FILE]" : "") + "\n" +
-         (takesDocument ? "Starts with FILE (a NAME.TXT, in any case) loaded as the document.\n" : "") +
+         (takesDocument ? "   or: " + program + " [OPTION]... --print FILE...\n"
+                          "Starts with FILE (a NAME.TXT, in any case) loaded as the document, or\n"
+                          "prints each FILE as \"Imprimer (normal)\" does, without the screens.\n"
+                        : "") +
          "\n" +
          hostOptionUsage() +
          "\n"

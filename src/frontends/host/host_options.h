@@ -22,11 +22,16 @@ struct HostOptions {
   bool exactAspect = true;  // 4:3; false shows each pixel row twice
   bool fullscreen = false;
   bool followLinks = false;  // drives may hold links to files outside their folders
+  bool toolsFromDrive = false;  // utilitaires looks for its tools in drive A's folder first
   std::string bar;  // terminal: "labels", "icons", or empty for labels below 25 rows
   bool backups = true;  // saves keep the replaced file's previous version
+  bool pointer = true;  // clicks, taps and the wheel give keys
   bool help = false;
   bool version = false;
   std::string documentPath;  // FILE: the document the editors start with
+  // --print FILE...: the documents to print, one job each, with no screen.
+  bool print = false;
+  std::vector<std::string> printPaths;
 };
 
 // Parses argv; on a bad option returns nothing and sets error.

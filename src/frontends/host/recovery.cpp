@@ -1,11 +1,6 @@
 #include "frontends/host/recovery.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <ostream>
+#include <array>
 
 #include "app/settings.h"
 #include "frontends/host/crash_rescue.h"
@@ -14,19 +9,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMostRecoveryFiles = 1000;
-
-std::string recoveryName(int n) { return n == 0 ? "RECUP.TXT" : "RECUP" + std::to_string(n) + ".TXT"; }
-
-bool writeAll(int fd, const std::string& bytes) {
-  size_t at = 0;
-  while (at < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += size_t(n);
+// The RECUP numbers whose names drive A shows already, in any case.
+std::array<bool, kMostRecoveryNames> recoveryNamesTaken(Dos& dos) {
+  std::array<bool, kMostRecoveryNames> taken{};
+  for (int n = 0; n < kMostRecoveryNames; ++n) {
+    std::string name = n == 0 ? "RECUP.TXT" : "RECUP" + std::to_string(n) + ".TXT";
+    auto path = dos.hostPath("A:" + name);
+    std::error_code ec;
+    taken[size_t(n)] = path && fs::exists(fs::symlink_status(*path, ec));
   }
-  return ::fsync(fd) == 0;
+  return taken;
 }
 
 }  // namespace
@@ -37,7 +29,7 @@ TextPlace textPlace(const Edition& edition) {
   return {{s.document().at(), s.savedDocument().at()}, edition.memory.textArea, edition.memory.textAreaSize};
 }
 
-bool mainTextBytes(const DataSpace& d, const TextPlace& place, Pos& from, uint32_t& size) {
+bool textToKeep(const DataSpace& d, const TextPlace& place, const KnownContents& known, Pos& from, uint32_t& size) {
   // The main text is the one in the text area: the working buffer, or the
   // saved copy while an outline or dictionary entry is open.
   for (Pos words : place.documents) {
@@ -47,38 +39,24 @@ bool mainTextBytes(const DataSpace& d, const TextPlace& place, Pos& from, uint32
     if (end - start <= 1) return false;
     from = start;
     size = uint32_t(end - start - 1);
-    return true;
+    const uint8_t* bytes = d.view(from, size);
+    return bytes && !known.holds(contentPrint(bytes, size));
   }
   return false;
 }
 
-std::optional<std::string> mainText(Machine& machine, const Edition& edition) {
+std::optional<std::string> textToKeep(Machine& machine, const Edition& edition) {
   Pos from = 0;
   uint32_t size = 0;
-  if (!mainTextBytes(machine.data, textPlace(edition), from, size)) return std::nullopt;
+  if (!textToKeep(machine.data, textPlace(edition), machine.dos.knownContents(), from, size)) return std::nullopt;
   return std::string(reinterpret_cast<const char*>(machine.data.view(from, size)), size);
 }
 
-std::optional<fs::path> writeRecoveryFile(Dos& dos, const std::string& text, std::string& error) {
-  for (int n = 0; n < kMostRecoveryFiles; ++n) {
-    auto path = dos.hostPath("A:" + recoveryName(n));
-    if (!path) break;
-    // O_EXCL: a file of that name (in any case) is never overwritten.
-    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      error = path->string() + ": " + std::strerror(errno);
-      return std::nullopt;
-    }
-    bool written = writeAll(fd, text);
-    written = ::close(fd) == 0 && written;
-    if (written) return path;
-    error = path->string() + ": " + std::strerror(errno);
-    ::unlink(path->c_str());
-    return std::nullopt;
-  }
-  error = "no free RECUP name on drive A";
-  return std::nullopt;
+KeptTextFile writeRecoveryFile(Dos& dos, const std::string& text, const std::vector<fs::path>& fallbacks) {
+  auto driveA = dos.hostPath("A:RECUP.TXT");
+  auto taken = recoveryNamesTaken(dos);
+  KeptTextPlaces places = keptTextPlaces(driveA ? driveA->parent_path() : fs::path(), fallbacks);
+  return writeKeptText(places, reinterpret_cast<const uint8_t*>(text.data()), text.size(), taken.data());
 }
 
 bool keepsText(const HostExit& exit) {
@@ -86,16 +64,15 @@ bool keepsText(const HostExit& exit) {
          exit.reason == ExitReason::signal;
 }
 
-void recoverText(Machine& machine, const Edition& edition, const HostExit& exit, std::ostream& report) {
+std::optional<std::string> recoverText(Machine& machine, const Edition& edition, const HostExit& exit,
+                                       const std::vector<fs::path>& fallbacks) {
   // The engine that installed a critical-error handler has stopped.
   machine.dos.setCriticalErrorHandler({});
-  if (!keepsText(exit)) return;
-  auto text = mainText(machine, edition);
-  if (!text || !claimTextKeeping()) return;
-  std::string error;
-  if (auto path = writeRecoveryFile(machine.dos, *text, error))
-    report << edition.programName << ": the text was kept in " << path->filename().string() << " on drive A ("
-           << path->string() << ")\n";
-  else
-    report << edition.programName << ": the text could not be kept: " << error << "\n";
+  if (!keepsText(exit)) return std::nullopt;
+  auto text = textToKeep(machine, edition);
+  if (!text || !claimTextKeeping()) return std::nullopt;
+  KeptTextFile kept = writeRecoveryFile(machine.dos, *text, fallbacks);
+  char line[sizeof kept.path * 2 + 256];
+  size_t length = keptTextReport(kept, edition.programName, line, sizeof line);
+  return std::string(line, length);
 }

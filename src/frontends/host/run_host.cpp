@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 
 #include "frontends/host/crash_rescue.h"
 #include "frontends/host/document_argument.h"
+#include "frontends/host/document_printing.h"
 #include "frontends/host/document_title.h"
 #include "frontends/host/framebuffer_image.h"
 #include "frontends/host/host_files.h"
@@ -18,8 +20,11 @@
 #include "frontends/host/recovery.h"
 #include "frontends/host/recovery_notice.h"
 #include "frontends/host/screen_text.h"
+#include "frontends/host/start_refusal.h"
+#include "frontends/host/state_folder.h"
 #include "frontends/host/version.h"
 #include "printer_output/printer_connection.h"
+#include "platform/folder_listings.h"
 #include "platform/rom_font.h"
 
 namespace {
@@ -98,10 +103,11 @@ std::string savedGlyphTable(const Edition& edition, const std::filesystem::path&
   std::vector<std::filesystem::path> folders{driveA};
   for (const auto& f : dataFolders) folders.push_back(f);
   for (const auto& folder : folders) {
-    auto file = findDosFile(folder, "GLYPHES.TAB");
-    if (!file) continue;
+    const HostEntry* file = folderListings().entry(folder, "GLYPHES.TAB");
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(file->path, ec)) continue;
     std::string table, why;
-    if (readGlyphTable(*file, table, why)) return table;
+    if (readGlyphTable(file->path, table, why)) return table;
     std::cerr << edition.programName << ": " << why << "; the built-in shapes are used\n";
     return {};
   }
@@ -125,7 +131,54 @@ std::vector<std::filesystem::path> dataDirectoriesFor(const HostOptions& options
   return folders;
 }
 
-int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
+void prepareDos(Dos& dos, const HostOptions& options, const std::vector<std::filesystem::path>& dataFolders,
+                const std::string& document) {
+  for (const auto& [letter, folder] : options.drives) dos.mapDrive(letter, folder);
+  dos.setFollowLinks(options.followLinks);
+  dos.programFolder = executableDirectory();
+  dos.programsFromDriveA = options.toolsFromDrive;
+  dos.setDataDirectories(dataFolders);
+  dos.commandTail = document;
+}
+
+namespace {
+
+// The kept texts that wait on drive A and in the state folders; a state
+// folder that holds some becomes a drive of the run.
+std::vector<KeptTexts> waitingTexts(HostOptions& options, const std::filesystem::path& driveA) {
+  std::vector<KeptTexts> kept{{'A', driveA, unloadedRecoveryFiles(driveA)}};
+  for (const auto& folder : stateFolders()) {
+    auto files = unloadedRecoveryFiles(folder);
+    if (files.empty()) continue;
+    auto letter = driveForFolder(options, folder);
+    kept.push_back({letter.value_or('\0'), folder, std::move(files)});
+  }
+  return kept;
+}
+
+// A start that cannot go on: the reason, and status 2.
+int cannotStart(const std::string& program, const std::string& why) {
+  std::cerr << program << ": " << why << "\n";
+  return 2;
+}
+
+// The host's own failures at start, each told plainly: a working folder
+// that is gone, a data folder that cannot be read.
+std::optional<std::string> startProblem(const HostOptions& options) {
+  std::error_code ec;
+  if (std::filesystem::current_path(ec).empty() || ec)
+    return "the working folder cannot be used (" + ec.message() + "): start the program in a folder that exists";
+  const std::filesystem::path& data = options.dataDirectory;
+  // A data folder that is not there leaves the programs without their files,
+  // each named once at the end.
+  if (data.empty() || !std::filesystem::exists(data, ec)) return std::nullopt;
+  if (!std::filesystem::is_directory(data, ec)) return "the data folder " + data.string() + " is no folder";
+  if (::access(data.c_str(), R_OK | X_OK) != 0)
+    return "the data folder " + data.string() + " cannot be read (" + std::strerror(errno) + ")";
+  return std::nullopt;
+}
+
+int runProgram(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
   if (!options) {
@@ -141,6 +194,17 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     std::cout << hostUsage(name, program.takesDocument);
     return 0;
   }
+  if (auto problem = startProblem(*options)) {
+    tellStartRefusal(*options, name, *problem);
+    return 2;
+  }
+  if (options->print) {
+    if (!program.print) {
+      std::cerr << name << ": prints no documents (--print)\ntry --help\n";
+      return 2;
+    }
+    return printDocuments(*options, program);
+  }
   std::string document;
   if (!options->documentPath.empty()) {
     if (!program.takesDocument) {
@@ -149,25 +213,24 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     }
     auto dosName = documentDosName(*options, error);
     if (!dosName) {
-      std::cerr << name << ": " << printableText(error) << "\n";
+      tellStartRefusal(*options, name, printableText(error));
       return 2;
     }
     document = *dosName;
   }
   std::string glyphs, why;
   if (!options->glyphsPath.empty() && !readGlyphTable(options->glyphsPath, glyphs, why)) {
-    std::cerr << program.edition.programName << ": " << why << "\n";
+    tellStartRefusal(*options, name, why);
     return 2;
   }
   auto dataFolders = dataDirectoriesFor(*options, program.edition);
-  std::filesystem::path driveA = std::filesystem::current_path();
+  std::filesystem::path driveA = std::filesystem::current_path();  // there: startProblem saw it
   for (const auto& [letter, folder] : options->drives)
     if (letter == 'A') driveA = folder;
   if (options->glyphsPath.empty()) glyphs = savedGlyphTable(program.edition, driveA, dataFolders);
-  auto recoveryFiles = unloadedRecoveryFiles(driveA);
-  std::string recovery = recoveryNotice(recoveryFiles);
-  // Before the front-end starts any thread, so that they all leave the
-  // stop signals to the watcher.
+  auto waiting = waitingTexts(*options, driveA);
+  std::string recovery = recoveryNotice(waiting);
+  // Before the front-end starts: a stop signal from then on is taken.
   StopSignals stops;
   auto frontEnd = makeFrontEnd(*options, error);
   if (!frontEnd) {
@@ -176,16 +239,14 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   }
   StoppableKeyboard keys(frontEnd->keyboard(), stops);
   Machine machine(keys);
-  for (const auto& [letter, folder] : options->drives) machine.dos.mapDrive(letter, folder);
-  machine.dos.setFollowLinks(options->followLinks);
-  machine.dos.setDataDirectories(dataFolders);
-  machine.dos.commandTail = document;
+  prepareDos(machine.dos, *options, dataFolders, document);
   // Said once the front-end has given the terminal back.
   std::vector<std::string> notices;
   machine.dos.keepBackups = options->backups;
   machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
+  machine.dos.onBackupLost = [&](const std::string& line) { frontEnd->notice(name + ": " + line); };
   MissingFiles missing(program.edition.programName, options->dataDirectory);
-  machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
+  machine.dos.setMissingFileReport([&missing](const std::string& file) { missing.add(file); });
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -195,14 +256,18 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   auto destination = chooseDestination(options->printer, frontEnd->interactive(),
                                        *printer_render::paperNamed(options->paper), printerError);
   if (!printerError.empty()) {
-    std::cerr << program.edition.programName << ": " << printerError << "\n";
+    tellStartRefusal(*options, name, printerError);
     return 2;
   }
-  if (destination)
-    connectPrinter(machine.printer, *destination, documentTitle(machine, program.edition),
-                   [&](const std::string& line) { frontEnd->notice(std::string(program.edition.programName) + ": " + line); });
-  if (auto driveA = machine.dos.hostPath("A:RECUP.TXT"))
-    armRescue(machine.data, textPlace(program.edition), driveA->parent_path(), program.edition.programName);
+  std::optional<PrinterConnection> printing;
+  if (destination) {
+    printing.emplace(*destination, *printer_render::paperNamed(options->paper), printKeepFolders(), makeStateFolder,
+                     [&](const std::string& line) { frontEnd->notice(name + ": " + line); });
+    printing->attach(machine.printer, documentTitle(machine, program.edition));
+  }
+  auto fallbacks = stateFolders();
+  armRescue(machine.data, machine.dos.knownContents(), textPlace(program.edition), keptTextPlaces(driveA, fallbacks),
+            program.edition.programName);
   stops.setRescue(
       [](int signal) {
         rescue();
@@ -211,7 +276,8 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
       kStopGrace);
   bool outputFailed = false;
   frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed});
+                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed,
+                            &program.edition});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {
@@ -224,15 +290,15 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
   // The text is kept first, while the stop signals are still held, then
   // the screen is put back.
   stops.ended();
-  std::ostringstream kept;
-  recoverText(machine, program.edition, exit, kept);
+  // Said where the front-end can, and on standard error.
+  if (auto kept = recoverText(machine, program.edition, exit, fallbacks)) frontEnd->notice(*kept);
   frontEnd->finish(machine, exit);
   disarmRescue();
-  markLoaded(recoveryFiles, machine.dos.filesRead());
+  markLoaded(waiting, machine.dos.filesRead());
   // Said once the front-end has given the terminal back.
-  std::cerr << kept.str();
   for (const std::string& notice : notices) std::cerr << program.edition.programName << ": " << notice << "\n";
   missing.tell(std::cerr);
+  if (printing) finishPrinting(*printing, name);
   if (!options->screenPath.empty() && !writeScreenText(machine, screenGlyphs, options->screenPath)) {
     std::cerr << program.edition.programName << ": cannot write " << options->screenPath << "\n";
     return 1;
@@ -242,4 +308,15 @@ int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeF
     return 1;
   }
   return outputFailed && exit.code == 0 ? 1 : exit.code;
+}
+
+}  // namespace
+
+int runHost(int argc, char** argv, const Program& program, FrontEndFactory makeFrontEnd) {
+  // What no check foresaw still ends with its reason, never with an abort.
+  try {
+    return runProgram(argc, argv, program, makeFrontEnd);
+  } catch (const std::exception& e) {
+    return cannotStart(program.edition.programName, std::string("stopped by a failure of the host: ") + e.what());
+  }
 }

@@ -12,6 +12,9 @@ struct Program {
   const Edition& edition;
   void (*start)(Context&);
   bool takesDocument = false;  // `PROGRAM FILE` starts with FILE loaded
+  // `PROGRAM --print FILE...`: prints the document of the command tail
+  // (printDocument); none for a program that prints no documents.
+  bool (*print)(Context&) = nullptr;
 };
 
 // The programs pass the choice of every front-end; tests that link no
@@ -26,3 +29,7 @@ std::vector<std::filesystem::path> dataDirectoriesFor(const std::filesystem::pat
 // The folders of a run: those of --data-dir when given, else those of every
 // installed data folder (installedDataDirectories).
 std::vector<std::filesystem::path> dataDirectoriesFor(const HostOptions& options, const Edition& edition);
+// The machine's DOS as the options set it up: drives, links, data folders,
+// and the document of the command tail (a DOS name, or empty).
+void prepareDos(Dos& dos, const HostOptions& options, const std::vector<std::filesystem::path>& dataFolders,
+                const std::string& document);

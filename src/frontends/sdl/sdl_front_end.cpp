@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <optional>
@@ -12,6 +11,8 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/framebuffer_image.h"
+#include "frontends/host/input_queue.h"
+#include "frontends/host/pointer_keys.h"
 #include "frontends/host/printable_text.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/host_waits.h"
@@ -20,7 +21,9 @@
 #include "frontends/sdl/beep_tone.h"
 #include "frontends/sdl/full_screen.h"
 #include "frontends/sdl/key_events.h"
+#include "frontends/sdl/pointer_cells.h"
 #include "frontends/sdl/screen_fit.h"
+#include "frontends/sdl/stop_wake.h"
 #include "frontends/sdl/window_clipboard.h"
 #include "frontends/sdl/window_icon.h"
 #include "frontends/sdl/x11_watch.h"
@@ -50,6 +53,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   void pause(std::chrono::milliseconds duration);
   void stopIfGone() const;
   void handle(const SDL_Event& event);
+  // A press, drag or wheel at a point of the window, for the pointer.
+  void point(PointerEvent::Kind kind, int x, int y, int notches = 0);
   void present();
   void showTitle();
 
@@ -58,7 +63,8 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   bool fullscreen_;  // asked for at start
   std::optional<FullScreen> fullScreen_;
   ScriptKeyboard script_;
-  std::atomic<uint32_t> wakeEvent_{0};  // posted by the stop-signal watcher
+  uint32_t wakeEvent_ = 0;  // posted once a stop signal has arrived
+  std::optional<StopWake> stopWake_;
   uint32_t quietEvent_ = 0;
   StopSignals* stops_ = nullptr;
   bool sdlStarted_ = false;
@@ -68,7 +74,9 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   ScreenSize textureSize_{0, 0};
   std::optional<BeepTone> beep_;
   KeyEvents keyEvents_;
-  std::deque<Keystroke> keys_;  // typed ahead, as in the BIOS buffer
+  InputQueue input_;  // typed ahead, as in the BIOS buffer, and the pointer's events
+  Pointer pointer_;
+  std::optional<CellPoint> pressedCell_;  // where the button went down or was dragged to last
   bool waitsForDrop_ = false;   // the program waits where a dropped file is taken
   Machine* machine_ = nullptr;
   ProgramView view_;
@@ -83,10 +91,11 @@ SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
     : exactAspect_(options.exactAspect),
       scale_(options.scale),
       fullscreen_(options.fullscreen),
-      script_(std::move(script), nullptr) {}
+      script_(std::move(script), nullptr),
+      pointer_(options.pointer) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
-  if (stops_) stops_->setWake(nullptr);
+  stopWake_.reset();
   beep_.reset();
   // A window destroyed under the program takes nothing more: any request on
   // it would be an X error, which SDL's teardown lets Xlib end the process on.
@@ -130,8 +139,10 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   quietEvent_ = events + 1;
   wakeEvent_ = events;
   beep_.emplace(quietEvent_);
-  for (uint32_t type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
-    SDL_EventState(type, SDL_IGNORE);
+  // A button's release tells nothing: a drag is a move with it held.
+  SDL_EventState(SDL_MOUSEBUTTONUP, SDL_IGNORE);
+  if (!pointer_.on())
+    for (uint32_t type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL}) SDL_EventState(type, SDL_IGNORE);
 
   int scale = scale_;
   SDL_Rect usable;
@@ -160,12 +171,10 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   view_ = view;
   stops_ = view.stops;
-  stops_->setWake([this] {
-    SDL_Event e{};
-    e.type = wakeEvent_;
-    if (e.type) SDL_PushEvent(&e);
-  });
+  stopWake_.emplace(stops_->wakeFd(), wakeEvent_);
   script_.attach(machine, view);
+  pointer_.attach(machine, view.edition, view.glyphs);
+  script_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
   // A script's drop comes as the desktop's would, through the event queue.
   script_.onDrop = [](const std::filesystem::path& file) {
     SDL_Event e{};
@@ -191,11 +200,7 @@ std::optional<Keystroke> SdlFrontEnd::read(const DroppedFile* dropped) {
   }
   for (;;) {
     stopIfGone();
-    if (!keys_.empty()) {
-      key = keys_.front();
-      keys_.pop_front();
-      return key;
-    }
+    if (auto typed = input_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *typed;
     if (dropped && dropped->pending()) return std::nullopt;
     present();
     SDL_Event event;
@@ -259,15 +264,32 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
         return;
       }
       if (isPasteKey(event.key)) {
-        pasteClipboard(keys_);
+        std::deque<Keystroke> pasted;
+        pasteClipboard(pasted);
+        input_.push(pasted);
         return;
       }
-      keyEvents_.take(event, keys_);
-      return;
+      [[fallthrough]];
     case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-      keyEvents_.take(event, keys_);
+    case SDL_TEXTINPUT: {
+      std::deque<Keystroke> typed;
+      keyEvents_.take(event, typed);
+      input_.push(typed);
       return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) point(PointerEvent::Kind::press, event.button.x, event.button.y);
+      return;
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK) point(PointerEvent::Kind::drag, event.motion.x, event.motion.y);
+      return;
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      if (notches) point(PointerEvent::Kind::wheel, x, y, notches);
+      return;
+    }
     case SDL_DROPFILE:
       takeDrop(event.drop.file);
       SDL_free(event.drop.file);
@@ -275,6 +297,18 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
     default:
       if (event.type == quietEvent_) beep_->closeIfQuiet();
   }
+}
+
+void SdlFrontEnd::point(PointerEvent::Kind kind, int x, int y, int notches) {
+  ScreenSize window{0, 0}, output{0, 0};
+  SDL_GetWindowSize(window_, &window.w, &window.h);
+  SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+  ScreenRect picture = fitScreen(output.w, output.h, exactAspect_, scale_ != 0);
+  std::optional<CellPoint> cell = cellUnder(x, y, window, output, picture, machine_->display.cellColumns());
+  if (!cell) return;
+  if (kind == PointerEvent::Kind::drag && cell == pressedCell_) return;  // still in the same cell
+  if (kind != PointerEvent::Kind::wheel) pressedCell_ = cell;
+  input_.push(PointerEvent{kind, cell->column, cell->row, -1, notches});
 }
 
 void SdlFrontEnd::stopIfGone() const {

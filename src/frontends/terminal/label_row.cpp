@@ -76,7 +76,7 @@ std::vector<Label> barLabels(const IconBarReading& bar) {
     std::u32string name = treeView && image == kSelection ? kTakeOut : kEditorNames[image];
     std::u32string number;
     for (char c : std::to_string(slot + 1)) number += char32_t(c);
-    labels.push_back({number + name, slot == bar.highlighted});
+    labels.push_back({number + name, slot == bar.highlighted, slot});
   }
   return labels;
 }

@@ -28,6 +28,7 @@ std::optional<IconBarReading> readIconBar(const Display& display, const uint8_t*
 struct Label {
   std::u32string text;  // "1Page"
   bool highlighted;
+  int slot = -1;  // the icon bar's slot it stands for
   bool operator==(const Label&) const = default;
 };
 

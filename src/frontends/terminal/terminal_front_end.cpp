@@ -15,12 +15,15 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/dropped_files.h"
 #include "frontends/host/host_waits.h"
+#include "frontends/host/input_queue.h"
+#include "frontends/host/pointer_keys.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/terminal/bracketed_paste.h"
 #include "frontends/terminal/crash_restore.h"
 #include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_keys.h"
+#include "frontends/terminal/terminal_mouse.h"
 #include "frontends/terminal/terminal_screen.h"
 
 namespace {
@@ -42,12 +45,13 @@ std::string resetSequence() {
       out += *p;
     }
   }
-  return out + BracketedPaste::kDisable;
+  return out + BracketedPaste::kDisable + TerminalMouse::kDisable;
 }
 
 class TerminalFrontEnd : public FrontEnd, public Keyboard {
  public:
-  TerminalFrontEnd(KeyScript script, TerminalScreen::Bar bar) : script_(std::move(script), nullptr), bar_(bar) {}
+  TerminalFrontEnd(KeyScript script, TerminalScreen::Bar bar, bool pointer)
+      : script_(std::move(script), nullptr), bar_(bar), pointer_(pointer) {}
   ~TerminalFrontEnd() override { close(); }
   bool open(std::string& error);
 
@@ -61,8 +65,8 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void notice(const std::string& line) override;
 
  private:
-  // Takes one input that curses holds, its keystrokes (if any) appended to
-  // typed_; false when it holds none.
+  // Takes one input that curses holds, its keystrokes or pointer event (if
+  // any) appended to typed_; false when it holds none.
   bool readInput();
   // Waits for input, a resize or a stop signal; a terminal that went away
   // ends the program as a hang-up does.
@@ -74,7 +78,6 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
 
   ScriptKeyboard script_;
   TerminalScreen::Bar bar_;
-  int wakePipe_[2] = {-1, -1};
   StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
   std::optional<TerminalCharset> charset_;
@@ -82,7 +85,11 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   Machine* machine_ = nullptr;
   bool resized_ = false;
   BracketedPaste paste_;
-  std::deque<Keystroke> typed_;  // keys read but not given yet: a paste's, a character's transliteration
+  TerminalMouse mouse_;
+  Pointer pointer_;
+  // Keys read but not given yet (a paste's, a character's transliteration)
+  // and the mouse's events, in order.
+  InputQueue typed_;
   std::string notice_;
   uint64_t noticeEnd_ = 0;
   bool noticeShown_ = false;
@@ -103,10 +110,6 @@ bool TerminalFrontEnd::open(std::string& error) {
   // Without braille dots the icons have no pictures: their keys' labels
   // stand for them.
   if (bar_ == TerminalScreen::Bar::automatic && !charset_->showsBraille()) bar_ = TerminalScreen::Bar::labels;
-  if (pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-    error = std::string("cannot make a pipe: ") + std::strerror(errno);
-    return false;
-  }
   termios original;
   tcgetattr(STDIN_FILENO, &original);
   terminal_ = newterm(nullptr, stdout, stdin);
@@ -126,20 +129,19 @@ bool TerminalFrontEnd::open(std::string& error) {
   curs_set(0);
   if (has_colors()) start_color();
   paste_.enable();
+  if (pointer_.on()) mouse_.enable();
   return true;
 }
 
 void TerminalFrontEnd::close() {
   if (terminal_) {
     putp(BracketedPaste::kDisable);
+    if (pointer_.on()) putp(TerminalMouse::kDisable);
     endwin();
     delscreen(terminal_);
     terminal_ = nullptr;
     disarmCrashRestore();
   }
-  if (stops_) stops_->setWake(nullptr);
-  for (int& fd : wakePipe_)
-    if (fd >= 0) ::close(fd), fd = -1;
   for (const std::string& line : laterNotices_) FrontEnd::notice(line);
   laterNotices_.clear();
 }
@@ -168,9 +170,10 @@ void TerminalFrontEnd::showNotice() {
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   stops_ = view.stops;
-  stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_, *charset_);
   script_.attach(machine, view);
+  pointer_.attach(machine, view.edition, view.glyphs);
+  script_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
   script_.onDrop = [this, name = view.name](const std::filesystem::path& file) {
     dropHostFile(*machine_, file, [&](const std::string& line) { notice(name + ": " + line); });
   };
@@ -178,11 +181,13 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   // A started program gets the terminal as the shell left it; on its return
   // curses takes it back and paints the whole screen anew.
-  machine.dos.beforeProgram = [] {
+  machine.dos.beforeProgram = [this] {
+    if (pointer_.on()) putp(TerminalMouse::kDisable);
     def_prog_mode();
     endwin();
   };
-  machine.dos.afterProgram = [] {
+  machine.dos.afterProgram = [this] {
+    if (pointer_.on()) mouse_.enable();
     reset_prog_mode();
     clearok(curscr, TRUE);
     refresh();
@@ -193,7 +198,16 @@ bool TerminalFrontEnd::readInput() {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) return false;
-  if (paste_.take(kind, ch, typed_)) return true;
+  std::deque<Keystroke> pasted;
+  bool inPaste = paste_.take(kind, ch, pasted);
+  typed_.push(pasted);
+  if (inPaste) return true;
+  std::optional<MouseReport> report;
+  if (mouse_.take(kind, ch, report)) {
+    std::optional<PointerEvent> event = report ? pointerAt(screen_->shown(), *report) : std::nullopt;
+    if (event) typed_.push(*event);
+    return true;
+  }
   std::vector<Keystroke> keys;
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
     resized_ = true;
@@ -204,18 +218,15 @@ bool TerminalFrontEnd::readInput() {
     keys = keystrokesForCharacter(char32_t(ch));
   }
   // Keys typed while the screen cannot be seen are dropped.
-  if (!screen_->tooSmall()) typed_.insert(typed_.end(), keys.begin(), keys.end());
+  if (!screen_->tooSmall()) typed_.push(std::deque<Keystroke>(keys.begin(), keys.end()));
   return true;
 }
 
 void TerminalFrontEnd::waitForInput() {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {stops_->wakeFd(), POLLIN, 0}};
   poll(fds, 2, int(hostWaitMs(*machine_, noticeEnd_, steadyMs())));  // the resize signal interrupts it
   machine_->printer.closeIfIdle();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
-  char drain[16];
-  while (read(wakePipe_[0], drain, sizeof drain) > 0) {
-  }
 }
 
 Keystroke TerminalFrontEnd::readKeystroke() {
@@ -223,11 +234,7 @@ Keystroke TerminalFrontEnd::readKeystroke() {
   if (script_.next(scripted)) return scripted;
   for (;;) {
     stops_->stopIfReceived();
-    if (!typed_.empty()) {
-      Keystroke key = typed_.front();
-      typed_.pop_front();
-      return key;
-    }
+    if (auto key = typed_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *key;
     // Input curses already holds comes first: poll() does not see it.
     if (readInput()) continue;
     screen_->draw(machine_->display, resized_);
@@ -257,7 +264,7 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     // Keys typed meanwhile wait in the terminal, as in the BIOS buffer.
-    pollfd fd{wakePipe_[0], POLLIN, 0};
+    pollfd fd{stops_->wakeFd(), POLLIN, 0};
     poll(&fd, 1, int(left.count()));
   }
 }
@@ -270,7 +277,7 @@ std::unique_ptr<FrontEnd> makeTerminalFrontEnd(const HostOptions& options, std::
   TerminalScreen::Bar bar = options.bar == "labels"  ? TerminalScreen::Bar::labels
                             : options.bar == "icons" ? TerminalScreen::Bar::icons
                                                      : TerminalScreen::Bar::automatic;
-  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script), bar);
+  auto frontEnd = std::make_unique<TerminalFrontEnd>(std::move(script), bar, options.pointer);
   if (!frontEnd->open(error)) return nullptr;
   return frontEnd;
 }

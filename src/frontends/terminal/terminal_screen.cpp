@@ -66,7 +66,9 @@ void TerminalScreen::drawLabels(const Display& display, const IconBarReading& ba
   std::vector<Label> labels = barLabels(bar);
   std::vector<int> starts = layOutLabels(labels, COLS);
   int attributes = colourAttributes(pixelCgaIndex(display, 1), pixelCgaIndex(display, 0));
-  for (size_t i = 0; i < labels.size(); ++i)
+  shown_.labelRow = row;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    shown_.labels.push_back({starts[i], int(labels[i].text.size()), labels[i].slot});
     for (size_t j = 0; j < labels[i].text.size(); ++j) {
       wchar_t text[2] = {wchar_t(charset_.shown(labels[i].text[j])), 0};
       int a = attributes | (labels[i].highlighted ? A_REVERSE : 0);
@@ -74,6 +76,7 @@ void TerminalScreen::drawLabels(const Display& display, const IconBarReading& ba
       setcchar(&cell, text, attr_t(a & ~A_COLOR), short(PAIR_NUMBER(a)), nullptr);
       mvadd_wch(row, starts[i] + int(j), &cell);
     }
+  }
 }
 
 void TerminalScreen::drawTooSmall(int columns, int rows) {
@@ -93,6 +96,7 @@ void TerminalScreen::draw(const Display& display, bool force) {
   if (COLS < columns || LINES < rows) {
     if (force || !tooSmall_) drawTooSmall(columns, rows);
     tooSmall_ = true;
+    shown_ = {};
     return;
   }
   if (!force && !tooSmall_ && display.version() == shownVersion_ && columns == shownColumns_ && labels == shownLabels_)
@@ -106,6 +110,7 @@ void TerminalScreen::draw(const Display& display, bool force) {
   int shownRows = labels ? kBarRow + 1 : Display::kCellRows;
   int cellRows = bar ? kBarRow : shownRows;
   int left = (COLS - columns) / 2, top = (LINES - shownRows) / 2;
+  shown_ = {left, top, columns, cellRows, -1, {}};
   if (labels) {
     // The labels may reach beyond the screen's columns.
     move(top + kBarRow, 0);

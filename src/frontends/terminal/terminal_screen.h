@@ -11,6 +11,7 @@
 #include "frontends/host/cell_reading.h"
 #include "frontends/terminal/label_row.h"
 #include "frontends/terminal/terminal_charset.h"
+#include "frontends/terminal/terminal_mouse.h"
 
 class TerminalScreen {
  public:
@@ -21,6 +22,8 @@ class TerminalScreen {
   // Draws when the display changed or `force` is set (after a resize).
   void draw(const Display& display, bool force);
   bool tooSmall() const { return tooSmall_; }
+  // Where the last drawing put the cells and the labels, for the mouse.
+  const TerminalLayout& shown() const { return shown_; }
 
  private:
   void drawTooSmall(int columns, int rows);
@@ -39,4 +42,5 @@ class TerminalScreen {
   uint32_t shownVersion_ = 0;
   int shownColumns_ = 0;  // 0 until the first drawing
   bool shownLabels_ = false;
+  TerminalLayout shown_;
 };

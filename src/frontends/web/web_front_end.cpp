@@ -17,16 +17,18 @@
 
 namespace {
 
-// The page's side, in web/page/page.js (Module.web). (clang-format would
-// break the JavaScript.)
+// The page's side, in web/page/page.js (Module.web). Its JavaScript is
+// left as it is written: clang-format would read it as C++ (and split its
+// arrows "=>").
 // clang-format off
 EM_JS(void, web_present, (const uint8_t* rgba, int width), {
   Module.web.present(HEAPU8.slice(rgba, rgba + width * 200 * 4), width);
 });
 EM_JS(void, web_wait_input, (), { return Asyncify.handleSleep(wake => Module.web.waitInput(wake)); });
-// Fills fields (scan code, key code, modifiers, repeat) and *text (UTF-8,
-// allocated with malloc, for the caller to free); gives the event's kind, 0
-// when none is pending.
+// Fills fields (scan code, key code, modifiers, repeat; for the pointer its
+// cell's column and row and the wheel's notches) and *text (UTF-8, allocated
+// with malloc, for the caller to free); gives the event's kind, 0 when none
+// is pending.
 EM_JS(int, web_next_event, (int* fields, char** text), {
   const e = Module.web.nextEvent();
   if (!e) return 0;
@@ -48,10 +50,10 @@ EM_JS(void, web_store, (), { return Asyncify.handleSleep(wake => Module.web.stor
 EM_JS(void, web_print, (const uint8_t* bytes, int count, const char* pdf, int pdfSize, int pages), {
   Module.web.print(HEAPU8.slice(bytes, bytes + count), HEAPU8.slice(pdf, pdf + pdfSize), pages);
 });
-
 // clang-format on
 
-enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3, paste = 4, drop = 5 };
+enum EventKind { noEvent = 0, keyDown = 1, keyUp = 2, textInput = 3, paste = 7, drop = 8 };
+enum PointerKind { pointerPress = 4, pointerDrag = 5, pointerWheel = 6 };
 enum ModifierBit { shiftBit = 1, ctrlBit = 2, leftAltBit = 4, numLockBit = 8 };
 
 uint16_t sdlModifiers(int bits) {
@@ -64,6 +66,7 @@ uint16_t sdlModifiers(int bits) {
 void WebFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   view_ = view;
+  pointer_.attach(machine, view.edition, view.glyphs);
   machine.speaker.onBeep = [] { web_beep(); };
   machine.clipboard.onExport = [](const std::string& cp437Text) {
     web_clipboard(dosToUtf8(cp437Text, TextPiece::fragment).c_str());
@@ -96,11 +99,7 @@ std::optional<Keystroke> WebFrontEnd::read(const DroppedFile* dropped) {
   waitsForDrop_ = dropped != nullptr;
   for (;;) {
     takeEvents();
-    if (!keys_.empty()) {
-      Keystroke key = keys_.front();
-      keys_.pop_front();
-      return key;
-    }
+    if (auto key = input_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *key;
     if (dropped && dropped->pending()) return std::nullopt;
     present();
     web_wait_input();
@@ -127,11 +126,18 @@ void WebFrontEnd::takeEvents() {
   while (int kind = web_next_event(fields, &text)) {
     std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
     if (kind == paste) {
-      for (Keystroke k : keystrokesForPaste(text)) keys_.push_back(k);
+      for (Keystroke k : keystrokesForPaste(text)) input_.push(k);
       continue;
     }
     if (kind == drop) {
       takeDrop(text);
+      continue;
+    }
+    if (kind >= pointerPress && kind <= pointerWheel) {
+      PointerEvent::Kind pointer = kind == pointerPress  ? PointerEvent::Kind::press
+                                   : kind == pointerDrag ? PointerEvent::Kind::drag
+                                                         : PointerEvent::Kind::wheel;
+      input_.push(PointerEvent{pointer, fields[0], fields[1], -1, fields[2]});
       continue;
     }
     SDL_Event event{};
@@ -145,7 +151,9 @@ void WebFrontEnd::takeEvents() {
       event.key.keysym.mod = sdlModifiers(fields[2]);
       event.key.repeat = uint8_t(fields[3]);
     }
-    keyEvents_.take(event, keys_);
+    std::deque<Keystroke> typed;
+    keyEvents_.take(event, typed);
+    input_.push(typed);
   }
 }
 

@@ -65,8 +65,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int almadrin_run(const char* name) {
   // of the edition first.
   std::filesystem::path data = kDataDirectory;
   machine->dos.setDataDirectories({data / program->edition.programName, data});
-  frontEnd.attach(*machine,
-                  {program->edition.programName, documentTitle(*machine, program->edition), kRomFont, nullptr});
+  frontEnd.attach(*machine, {program->edition.programName, documentTitle(*machine, program->edition), kRomFont, nullptr,
+                             nullptr, nullptr, &program->edition});
   HostExit exit{ExitReason::programExit, 0};
   runningMachine = machine.get();
   runningEdition = &program->edition;
@@ -101,13 +101,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_drive_name(const char* hostName, c
 }
 
 // The running program's main text, as a closed window would keep it: its
-// bytes, their count in *size; nullptr when no program runs or its text is
-// empty. Valid until the next call.
+// bytes, their count in *size; nullptr when no program runs or nothing would
+// be lost (the text is empty, or a file holds it as it was loaded or saved).
+// Valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_main_text(int* size) {
   static std::string text;
   *size = 0;
   if (!runningMachine) return nullptr;
-  auto kept = mainText(*runningMachine, *runningEdition);
+  auto kept = textToKeep(*runningMachine, *runningEdition);
   if (!kept) return nullptr;
   text = std::move(*kept);
   *size = int(text.size());
@@ -120,10 +121,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_main_text(int* size) {
 extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_keep_text(const char* bytes, int size, char* out) {
   out[0] = 0;
   DriveA drive;
-  std::string error;
-  auto path = writeRecoveryFile(drive.dos, std::string(bytes, size_t(size)), error);
-  if (!path) return;
-  std::string name = path->filename().string();
+  KeptTextFile kept = writeRecoveryFile(drive.dos, std::string(bytes, size_t(size)), {});
+  if (kept.place != 0) return;
+  std::string name = std::filesystem::path(kept.path).filename().string();
   std::memcpy(out, name.c_str(), name.size() + 1);
 }
 
