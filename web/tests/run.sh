@@ -6,7 +6,7 @@ set -eu
 WEB=$(cd "$(dirname "$0")/.." && pwd)
 export DIST=$(realpath "$1") PROGRAMS=$(realpath "$2")
 if [ ! -d "$WEB/node_modules/puppeteer-core" ]; then
-  echo "puppeteer-core is not installed: run tools/setup.sh (npm ci in web/)" >&2
+  echo "puppeteer-core is not installed: run tools/setup.sh --tests (npm ci in web/)" >&2
   exit 1
 fi
 # The drive layer over a folder of the disk needs no browser.
