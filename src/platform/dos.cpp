@@ -334,7 +334,7 @@ DosResult Dos::close(uint16_t handle) {
       if (f->given > 0) readInPart_.insert(file);
     } else {
       readInPart_.erase(file);
-      if (known) known_.record(st.st_dev, st.st_ino, f->print);
+      if (known) known_.record(f->target.c_str(), st.st_dev, st.st_ino, f->print);
     }
   }
   if (f->kind != Kind::writing) {
@@ -353,7 +353,7 @@ DosResult Dos::close(uint16_t handle) {
   listings_.forget();
   if (written) {
     if (replaces) known_.forget(old.st_dev, old.st_ino);
-    known_.record(fresh.st_dev, fresh.st_ino, f->print);
+    known_.record(f->target.c_str(), fresh.st_dev, fresh.st_ino, f->print);
     syncFolder(f->target.parent_path());
   }
   discard(*f);
