@@ -239,6 +239,20 @@ TEST(KeptTextPlaces, TheTerminalShowsWhereAKeptTextWaits) {
       << last;
 }
 
+// Started in the state folder itself, the program names each text it
+// keeps once, as drive A's.
+TEST(KeptTextPlaces, TheStateFolderAsDriveANamesItsTextsOnce) {
+  TempFolder work;
+  fs::path state = work.path() / "state" / "almadrin";
+  fs::create_directories(state);
+  work.write("state/almadrin/RECUP-20270102-235304.TXT", kTyped);
+  std::string said = startAgain(work, state, "").said;
+  size_t first = said.find("RECUP-20270102-235304.TXT");
+  ASSERT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("RECUP-20270102-235304.TXT", first + 1), std::string::npos) << said;
+  EXPECT_NE(said.find("(drive A;"), std::string::npos) << said;
+}
+
 // Loaded or saved and not changed since: nothing is kept, neither at a
 // stop signal nor at a crash, which the rescue handles; a change is kept,
 // and so is a text whose file another program removed or changed meanwhile.
