@@ -1,5 +1,7 @@
-// Replacing through a whole text without confirmation: every replacement
-// moves the text's tail and re-lays the text out from the occurrence's line.
+// Replacing through a whole text without confirmation: a text that fills
+// up, one full from the start (each second letter refused with "PLUS DE
+// PLACE"), and texts of several sizes, whose times are fitted to the size
+// (linear: one run over the text, laid out once).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -84,8 +86,17 @@ void BM_ReplaceOneLetterByTwoInAFullText(benchmark::State& state) {
   replaceThrough(state, text + '\r');
 }
 
+// A text of state.range(0) bytes before the replacements.
+void BM_ReplaceOneLetterByTwoBySize(benchmark::State& state) {
+  std::string text = textGrowingTo(2 * kFullText);
+  text.resize(size_t(state.range(0)) - 1);
+  replaceThrough(state, text + '\r');
+  state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReplaceOneLetterByTwoBySize)->RangeMultiplier(2)->Range(1 << 10, 1 << 13)->Arg(15000)->Complexity();
 BENCHMARK(BM_ReplaceOneLetterByTwoFillingTheText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceOneLetterByTwoInAFullText)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

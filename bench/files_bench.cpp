@@ -1,13 +1,18 @@
 // Loading and saving a full text: 16 989 bytes read into an empty document
 // (16 990 bytes with its final carriage return), inserted byte by byte, and
 // written back through the atomic replace (write beside, flush, rename).
+// The DOS names of folders of long host names ("fichier long numero N.txt")
+// at several sizes, fitted to the size (n log n).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "files/area_loader.h"
 #include "files/file_access.h"
+#include "platform/dos_names.h"
 #include "support/test_machine.h"
 #include "word_paragraphs.h"
 #include "text/edit_screen.h"
@@ -57,6 +62,20 @@ void BM_SaveFullText(benchmark::State& state) {
   if (std::filesystem::file_size(saved) != kFileBytes) state.SkipWithError("the text was not saved whole");
 }
 BENCHMARK(BM_SaveFullText)->Unit(benchmark::kMillisecond);
+
+// The folder's names as it lists them, worked out from them.
+void BM_ShortNamesOfLongHostNames(benchmark::State& state) {
+  TempFolder folder;
+  for (int64_t n = 0; n < state.range(0); ++n) folder.write("fichier long numero " + std::to_string(n) + ".txt", "");
+  std::vector<ListedName> names = listedNames(folder.path());
+  for (auto _ : state) benchmark::DoNotOptimize(hostEntries(folder.path(), names));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ShortNamesOfLongHostNames)
+    ->RangeMultiplier(2)
+    ->Range(1250, 20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 }  // namespace
 

@@ -138,7 +138,7 @@ void BM_TransferFullOutline(benchmark::State& state) {
   f.loaded(outlineTree(c));
   for (auto _ : state) {
     f.rig.setText("\r");
-    transferOutline(c, 3);
+    transferOutline(c, OutlineParts::titlesAndBodies);
   }
   state.counters["bytes"] = double(c.doc().end() - c.doc().start());
 }

@@ -3,7 +3,6 @@
 // engine's invariants hold, and when the text had room for it every byte
 // of the file is the document's, followed by its final carriage return.
 #include <algorithm>
-#include <cstring>
 
 #include "app/startup.h"
 #include "files/area_loader.h"
@@ -29,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   TextBufferRef doc = c.doc();
   require(size_t(doc.end() - doc.start()) == size + 1, "bytes lost");
   const uint8_t* text = c.d.view(doc.start(), uint32_t(size + 1));
-  require(std::memcmp(text, bytes, size) == 0 && text[size] == 13, "bytes changed");
+  require(std::equal(bytes, bytes + size, text) && text[size] == 13, "bytes changed");
   return 0;
 }

@@ -14,7 +14,8 @@ WEB_BUILD="$HOST/web-wasm"
 # Debian's emscripten runs its optimizer with the system's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-[ -x "$HOST/tools/embed_bytes" ] && [ -f "$HOST/share/almadrin/icones.img" ] || tools/setup.sh "$HOST"
+command -v emcmake >/dev/null && [ -x "$HOST/tools/embed_bytes" ] && [ -f "$HOST/share/almadrin/icones.img" ] &&
+  [ -f "$HOST/share/almadrin/icons/512x512/almadrin.png" ] || tools/setup.sh --web "$HOST"
 emcmake cmake -S web -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOST_BUILD="$HOST" >/dev/null
 ninja -C "$WEB_BUILD" almadrin
 
@@ -22,6 +23,11 @@ rm -rf "$DIST"
 mkdir -p "$DIST/data"
 cp "$WEB_BUILD/almadrin.js" "$WEB_BUILD/almadrin.wasm" "$DIST/"
 cp web/page/* "$DIST/"
+# The application icon, for the tab and the installed app.
+for size in 32 48 192 256 512; do
+  mkdir -p "$DIST/icons/${size}x$size"
+  cp "$HOST/share/almadrin/icons/${size}x$size/almadrin.png" "$DIST/icons/${size}x$size/"
+done
 # The programs' own files, as the host's data directory holds them.
 (cd "$HOST/share/almadrin" && find . -maxdepth 2 -type f \( -name '*.img' -o -name '*.dic' -o -name '*.aid' -o -name '*.FON' \) \
   | sed 's|^\./||' | sort) > "$DIST/data/files.txt"

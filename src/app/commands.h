@@ -12,9 +12,10 @@ void filesMenu(Context& c);       // F6
 void printMenu(Context& c);       // F7
 void outlineMenu(Context& c);     // F10
 
-// Selection commands: 0 the menu (F3), 1 select (Ctrl-S), 2 copy (Ctrl-D),
-// 3 cut (Del), 4 paste (Ins).
-void selectionCommand(Context& c, int command);
+// The selection commands: the menu (F3), then its items select (Ctrl-S),
+// copy (Ctrl-D), cut (Del) and paste (Ins), numbered as in the menu.
+enum class SelectionCommand { menu = 0, select = 1, copy = 2, cut = 3, paste = 4 };
+void selectionCommand(Context& c, SelectionCommand command);
 // Ctrl-V: empties the wastebasket without a question.
 void emptyWastebasketNow(Context& c);
 // Ctrl-C: continues the last search or replace.

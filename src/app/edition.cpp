@@ -1,4 +1,5 @@
 #include "app/edition.h"
+#include "app/no_host.h"
 
 namespace {
 constexpr const char* kPageLayout102 =

@@ -34,13 +34,13 @@ bool alwaysActive(Context& c, uint16_t k) {
     case key::end: cursorEnd(c); break;
     case key::ctrlRight: lineEnd(c); break;
     case key::ctrlLeft: lineStart(c); break;
-    case key::f1 + 2:
+    case key::f3:
       withIcon(c, 2, [&] {
-        selectionCommand(c, 0);
+        selectionCommand(c, SelectionCommand::menu);
         redrawWindow(c);
       });
       break;
-    case key::f1 + 3: withIcon(c, 3, [&] { wastebasketMenu(c); }); break;
+    case key::f4: withIcon(c, 3, [&] { wastebasketMenu(c); }); break;
     default: return false;
   }
   return true;
@@ -49,7 +49,7 @@ bool alwaysActive(Context& c, uint16_t k) {
 // The keys of the files, browsers and outline, which the edition without
 // them gives to the character insertion (which ignores them).
 bool withoutCommand(const Context& c, uint16_t k) {
-  return c.ed.treeTextsOnly && (k == key::f1 + 5 || k == key::f1 + 7 || k == key::f1 + 8 || k == key::f10);
+  return c.ed.treeTextsOnly && (k == key::f6 || k == key::f8 || k == key::f9 || k == key::f10);
 }
 
 void editingKey(Context& c, uint16_t k) {
@@ -59,7 +59,7 @@ void editingKey(Context& c, uint16_t k) {
       searchAgain(c);
       redrawWindow(c);
       break;
-    case key::ctrl('D'): selectionCommand(c, 2); break;
+    case key::ctrl('D'): selectionCommand(c, SelectionCommand::copy); break;
     case key::backspace:
       cursorLeft(c);  // the key reader has just cleared any earlier warning
       if (!c.s.flag(Field::messageShown)) deleteAtCursor(c);
@@ -67,28 +67,28 @@ void editingKey(Context& c, uint16_t k) {
     case key::tab: insertTab(c); break;
     case key::ctrl('S'):
       withIcon(c, 2, [&] {
-        selectionCommand(c, 1);
+        selectionCommand(c, SelectionCommand::select);
         redrawWindow(c);
       });
       break;
     case key::ctrl('V'): emptyWastebasketNow(c); break;
     case key::insert:
       withIcon(c, 2, [&] {
-        selectionCommand(c, 4);
+        selectionCommand(c, SelectionCommand::paste);
         redrawWindow(c);
       });
       break;
-    case key::del: selectionCommand(c, 3); break;
+    case key::del: selectionCommand(c, SelectionCommand::cut); break;
     case key::f1: withIcon(c, 0, [&] { pageLayoutMenu(c); }); break;
-    case key::f1 + 1: withIcon(c, 1, [&] { searchMenu(c); }); break;
-    case key::f1 + 4: withIcon(c, 4, [&] { centreLine(c); }); break;
-    case key::f1 + 5: withIcon(c, 5, [&] { filesMenu(c); }); break;
-    case key::f1 + 6: withIcon(c, 6, [&] { printMenu(c); }); break;
-    case key::f1 + 7:
+    case key::f2: withIcon(c, 1, [&] { searchMenu(c); }); break;
+    case key::f5: withIcon(c, 4, [&] { centreLine(c); }); break;
+    case key::f6: withIcon(c, 5, [&] { filesMenu(c); }); break;
+    case key::f7: withIcon(c, 6, [&] { printMenu(c); }); break;
+    case key::f8:
       dictionaryBrowser(c);
       redrawWindow(c);
       break;
-    case key::f1 + 8:
+    case key::f9:
       highlightIcon(c, 8);
       helpBrowser(c);
       break;

@@ -7,6 +7,7 @@
 
 #include "app/edition.h"
 #include "app/settings.h"
+#include "app/no_host.h"
 
 namespace {
 

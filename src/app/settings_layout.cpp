@@ -1,4 +1,5 @@
 #include "app/settings_layout.h"
+#include "app/no_host.h"
 
 namespace {
 

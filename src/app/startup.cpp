@@ -8,6 +8,7 @@
 #include "screen/images.h"
 #include "text/edit_screen.h"
 #include "text/text_buffer.h"
+#include "text/text_display.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
 
@@ -90,7 +91,7 @@ void runEditor(Context& c) {
 }
 
 void editLoop(Context& c) {
-  c.s.setWord(Field::statusLine, 10000);
+  c.s.setWord(Field::statusLine, kRedrawStatus);
   enterEditScreen(c);
   dispatchKeys(c);
 }

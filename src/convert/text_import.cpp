@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "convert/cp437.h"
-#include "convert/text_conversion.h"
 
 namespace {
 
@@ -21,7 +20,9 @@ bool inTheProgramsFormat(std::string_view bytes) {
 }  // namespace
 
 ImportedText importText(std::string_view bytes) {
-  if (inTheProgramsFormat(bytes)) return {std::string(bytes), {}, false};
+  if (inTheProgramsFormat(bytes)) return {std::string(bytes), {}, false, {}, {}};
   ReadText text = readTextOfAnyEncoding(bytes);
-  return {utf8ToDos(text.utf8, TextPiece::wholeFile).bytes, text.encoding, text.how == ReadText::guessed};
+  DosText dos = utf8ToDos(text.utf8, TextPiece::wholeFile);
+  return {std::move(dos.bytes), text.encoding, text.how == ReadText::guessed, std::move(dos.changes),
+          std::move(dos.unlistedChanges)};
 }

@@ -8,12 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "convert/text_conversion.h"
 #include "convert/text_encoding.h"
 
 struct ImportedText {
   std::string bytes;
   std::string encoding;  // what it was read as; empty when kept as it was
   bool guessed = false;  // the encoding is a guess (see text_encoding.h)
+  // What the conversion changed, as DosText lists it.
+  std::vector<TextChange> changes;
+  std::map<char32_t, size_t> unlistedChanges;
 };
 
 ImportedText importText(std::string_view bytes);

@@ -1,6 +1,10 @@
 // Replacing a word, one occurrence at a time or through the whole text, with
 // or without a question at each one.
 
+#include <cstdint>
+#include <cstring>
+
+#include "edit/replace_pass.h"
 #include "edit/search.h"
 #include "screen/character_screen.h"
 #include "screen/key_table.h"
@@ -84,6 +88,47 @@ int askInDialog(Context& c, Field question, int row) {
   return askYesNo(c);
 }
 
+// The lines a text may take for no step of a pass to meet the end of the
+// line table: neither the word search nor an insertion looks at it then.
+constexpr uint32_t kLinesBeforeTableEnd = 999;
+
+// Makes every replacement of a pass without questions but the last in one
+// run over the text, when the steps would meet neither a carriage return
+// in the words nor the end of the line table. The last step and the pass's
+// end then run as always, so that the lines, the cursor and the messages
+// come out as the steps leave them.
+void replaceAllButLast(Context& c) {
+  // The words as the steps read them.
+  Pos wordPos = c.s.pos(Field::searchText), withPos = c.s.pos(Field::replaceText);
+  uint32_t wordBytes = wordLength(c), withBytes = nulEnded(c.d, withPos) - withPos;
+  std::span<const uint8_t> word(c.d.view(wordPos, wordBytes), wordBytes), with(c.d.view(withPos, withBytes), withBytes);
+  if (!word.data() || !with.data()) return;
+  if (std::memchr(word.data(), 13, word.size()) || std::memchr(with.data(), 13, with.size())) return;
+  TextBufferRef doc = c.doc();
+  Pos start = doc.start();
+  const uint8_t* bytes = c.d.view(start, uint32_t(doc.end() - start));
+  if (!bytes || doc.cursor() < start) return;
+  std::span<const uint8_t> text(bytes, doc.end() - start);
+  uint32_t cursor = doc.cursor() - start;
+  // An insertion is taken while the text's end lies 10 bytes before its limit.
+  int64_t mostBytes = int64_t(doc.limit()) - start - 10;
+  auto whole = replacePass(text, cursor, word, with, mostBytes, doc.pageWidth(), UINT32_MAX);
+  if (whole.replaced < 2 || whole.mostLines > kLinesBeforeTableEnd) return;
+  auto pass = replacePass(text, cursor, word, with, mostBytes, doc.pageWidth(), whole.replaced - 1);
+  uint8_t* area = c.d.span(start, uint32_t(pass.text.size()) + 1);
+  if (!area) return;
+  std::memcpy(area, pass.text.data(), pass.text.size());
+  area[pass.text.size()] = 0;
+  doc.setEnd(Pos(start + pass.text.size()));
+  doc.setCursor(Pos(start + pass.cursor));
+  c.s.setWord(kPassStart, Pos(start + pass.passStart));
+  c.s.setWord(Field::passWrapped, pass.wrapped);
+  for (uint32_t i = 0; i < pass.refused; ++i) noRoom(c);
+  c.lines.setEntry(0, start);
+  relayoutToEnd(c, 0);
+  relocateCursor(c);
+}
+
 }  // namespace
 
 void startPass(Context& c) {
@@ -128,7 +173,10 @@ int replaceNext(Context& c) {
 // An empty word would match everywhere and never let the pass end.
 void replaceThroughText(Context& c) {
   if (wordLength(c) == 0) return warn(c, Field::warnNoSuchWord);
-  if (c.s.flag(Field::replaceWithoutAsking)) showMessage(c, Field::textPleaseWait);
+  if (c.s.flag(Field::replaceWithoutAsking)) {
+    showMessage(c, Field::textPleaseWait);
+    replaceAllButLast(c);
+  }
   while (replaceNext(c) != 0) {
   }
   clearMessage(c);

@@ -15,7 +15,8 @@
 
 namespace {
 
-// The items of the selection menu; 0 is its Esc.
+// The items of the selection menu, numbered as the commands that run them
+// (SelectionCommand); 0 is its Esc.
 enum Item { kLeave = 0, kSelect = 1, kCopy = 2, kCut = 3, kPaste = 4 };
 
 void lowerSelection(Context& c) { c.s.setWord(Field::selectionActive, 0); }
@@ -86,15 +87,16 @@ void moveAndExtend(Context& c, uint16_t k) {
 
 }  // namespace
 
-void selectionCommand(Context& c, int command) {
+void selectionCommand(Context& c, SelectionCommand command) {
+  bool menu = command == SelectionCommand::menu;
   for (;;) {
-    int item = command;
-    if (command == 0) {
+    int item = int(command);
+    if (menu) {
       item = runMenu(c, c.s.pos(Field::menuSelection));
       if (item >= int(std::size(kSelection))) return;  // a count raised by a settings file
     }
     if (item == kLeave || allowed(c, item)) return kSelection[item](c);
-    if (command != 0) return;
+    if (!menu) return;
   }
 }
 
@@ -114,15 +116,15 @@ void selectionMode(Context& c) {
       case key::left:
       case key::up:
       case key::down: moveAndExtend(c, k); continue;
-      case key::ctrl('S'): selectionCommand(c, kSelect); continue;
-      case key::insert: selectionCommand(c, kPaste); continue;
-      case key::ctrl('D'): selectionCommand(c, kCopy); break;
+      case key::ctrl('S'): selectionCommand(c, SelectionCommand::select); continue;
+      case key::insert: selectionCommand(c, SelectionCommand::paste); continue;
+      case key::ctrl('D'): selectionCommand(c, SelectionCommand::copy); break;
       case key::del:
         // A read-only view must not lose its bytes to a cut.
         if (c.s.flag(Field::browseOnly)) continue;
-        selectionCommand(c, kCut);
+        selectionCommand(c, SelectionCommand::cut);
         break;
-      case key::f1 + 2: selectionCommand(c, 0); break;
+      case key::f3: selectionCommand(c, SelectionCommand::menu); break;
       case key::escape: lowerSelection(c); break;
       default: continue;
     }

@@ -8,6 +8,7 @@
 #include "screen/key_table.h"
 #include "text/edit_screen.h"
 #include "text/line_layout.h"
+#include "text/text_display.h"
 #include "ui/frames.h"
 #include "ui/input_fields.h"
 #include "ui/message_line.h"
@@ -103,7 +104,7 @@ void loadChosenDocument(Context& c, Pos chosen) {
   }
   recordDocumentName(c, chosen);
   loadTextFile(c, c.s.pos(Field::pathBuffer));
-  c.s.setWord(Field::statusLine, 10000);
+  c.s.setWord(Field::statusLine, kRedrawStatus);
   enterEditScreen(c);
   highlightIcon(c, kFilesIcon);
 }
@@ -117,7 +118,7 @@ void saveCommand(Context& c) {
   writeFile(c, c.s.pos(Field::pathBuffer), doc.start(), Pos(doc.end() - 1));
   if (c.s.flag(Field::messageShown)) return;
   recordDocumentName(c, c.mem.workBuffer);
-  c.s.setWord(Field::statusLine, 10000);
+  c.s.setWord(Field::statusLine, kRedrawStatus);
   drawTitledFrame(c);
   c.s.setWord(Field::messageShown, 0);
 }

@@ -65,7 +65,6 @@ Pos glyphAt(const Context& c, uint8_t code) { return Pos(at(c, kTable) + kGlyphB
 Glyph glyph(Context& c, uint8_t code) { return Glyph(c.d.span(glyphAt(c, code), kGlyphBytes), kGlyphBytes); }
 uint8_t current(const Context& c) { return uint8_t(get(c, var::code)); }
 
-Pos placeText(Context& c, const std::string& text) { return placeToolText(c, at(c, kShownText), text); }
 void sayText(Context& c, const std::string& text, bool warning) { sayToolText(c, at(c, kShownText), text, warning); }
 
 // A character drawn with its shape from the table being edited, plain or

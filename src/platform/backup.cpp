@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_replacement.h"
 #include "platform/known_contents.h"
 
 namespace fs = std::filesystem;
@@ -79,10 +80,10 @@ std::string backupStem(const std::string& hostName) {
 
 }  // namespace
 
-std::optional<fs::path> keepBackup(const fs::path& target, bool loadedInPart, std::string& error) {
+std::optional<fs::path> keepBackup(const fs::path& target, bool notAsLoaded, std::string& error) {
   fs::path folder = target.parent_path();
   std::string stem = backupStem(target.filename().string());
-  if (loadedInPart) {
+  if (notAsLoaded) {
     for (int n = 1; n <= kMostWholeBackups; ++n) {
       fs::path backup = folder / (stem + (n == 1 ? ".whole.bak" : ".whole" + std::to_string(n) + ".bak"));
       if (copyAs(target, backup)) return backup;
@@ -97,16 +98,15 @@ std::optional<fs::path> keepBackup(const fs::path& target, bool loadedInPart, st
   // The new backup is made under a name of its own, then takes the old
   // one's place in one step: programs saving the file at once each leave a
   // whole backup.
-  fs::path backup = folder / (stem + ".bak");
-  std::string fresh = (folder / (stem + ".bak-XXXXXX")).string();
-  int out = ::mkostemp(fresh.data(), O_CLOEXEC);
+  fs::path backup = folder / (stem + ".bak"), fresh;
+  int out = createReplacement(backup, stem.substr(1) + ".bak", fresh);
   if (out < 0) {
     error = errorText(backup);
     return std::nullopt;
   }
   bool ok = copyInto(target, out);
   ok = ::close(out) == 0 && ok;
-  ok = ok && ::rename(fresh.c_str(), backup.c_str()) == 0;
+  ok = ok && putInPlace(fresh, backup);
   if (!ok) {
     error = errorText(backup);
     ::unlink(fresh.c_str());

@@ -3,8 +3,10 @@
 // (no DOS listing shows such a name) and carries the whole host name, so
 // LETTRE.TXT and LETTRE.PLN keep separate backups:
 //   .LETTRE.TXT.bak          the version before the last save (one generation)
-//   .LETTRE.TXT.whole.bak    a file that was loaded only in part when it was
-//   .LETTRE.TXT.whole2.bak   replaced; such a backup is never replaced
+//   .LETTRE.TXT.whole.bak    a file that the program did not hold as it is
+//   .LETTRE.TXT.whole2.bak   (loaded only in part, or converted from another
+//                            format) when it was replaced; such a backup is
+//                            never replaced
 // A backup is a copy of the replaced bytes, never a link to them. A host
 // name too long for those endings gives a shortened name with a hash of the
 // whole one, such as .A-very-long-name~1a2b3c4d.bak.
@@ -16,5 +18,5 @@
 
 // Keeps the file at `target` (about to be replaced) as its backup. Returns
 // the backup's path, or nothing with `error` set.
-std::optional<std::filesystem::path> keepBackup(const std::filesystem::path& target, bool loadedInPart,
+std::optional<std::filesystem::path> keepBackup(const std::filesystem::path& target, bool notAsLoaded,
                                                 std::string& error);

@@ -9,7 +9,7 @@ void Display::setMode(uint8_t mode) {
   palette_ = 0;
   background_ = 0;
   column_ = row_ = 0;
-  ++version_;
+  changedAll();
 }
 
 namespace {
@@ -32,7 +32,7 @@ void Display::writeGlyph(uint8_t g, uint8_t colour) {
   if (!graphics() || column_ >= cellColumns() || row_ >= kCellRows) return;
   uint8_t rows[8];
   glyphRows(g, rows);
-  ++version_;
+  changed(row_);
   if (mode_ != 6) return writeCell4(rows, colour);
   uint64_t bits;
   std::memcpy(&bits, rows, 8);
@@ -53,7 +53,7 @@ void Display::writeRun(Codes codes, size_t n, uint8_t colour) {
   if (row_ < kCellRows) {
     const uint64_t* shown = &cells_[row_ * kBytesPerRow];
     uint8_t column = column_;
-    bool changed = false;
+    bool changedCell = false;
     for (size_t i = 0; i < n; ++i, ++column) {
       if (column >= kBytesPerRow) continue;
       uint8_t g = codes(i);
@@ -61,9 +61,9 @@ void Display::writeRun(Codes codes, size_t n, uint8_t colour) {
       std::memcpy(&bits, g < 128 ? low + 8 * g : high + 8 * (g - 128), 8);
       if (shown[column] == bits) continue;
       storeCell6(column, row_, bits);
-      changed = true;
+      changedCell = true;
     }
-    if (changed) ++version_;
+    if (changedCell) changed(row_);
   }
   column_ = uint8_t(column_ + n - 1);
 }
@@ -105,7 +105,7 @@ void Display::writeCell4(const uint8_t rows[8], uint8_t colour) {
 uint8_t Display::pixel(int x, int y) const {
   if (!graphics() || x < 0 || y < 0 || x >= pixelWidth() || y >= kPixelRows) return 0;
   uint8_t b = fb_[y * kBytesPerRow + (mode_ == 6 ? x / 8 : x / 4)];
-  return mode_ == 6 ? (b >> (7 - x % 8)) & 1 : (b >> (6 - 2 * (x % 4))) & 3;
+  return uint8_t(mode_ == 6 ? (b >> (7 - x % 8)) & 1 : (b >> (6 - 2 * (x % 4))) & 3);
 }
 
 std::array<uint8_t, 8> Display::cellBits(int column, int row) const {
@@ -143,7 +143,7 @@ Display::CellImage Display::cellImage(int column, int row) const {
 
 void Display::setCellImage(int column, int row, const CellImage& image) {
   if (!onScreen(column, row)) return;
-  ++version_;
+  changed(row);
   if (mode_ == 6) {
     uint64_t bits;
     std::memcpy(&bits, image.data(), 8);

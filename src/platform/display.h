@@ -26,8 +26,9 @@ class Display {
   bool graphics() const { return mode_ == 4 || mode_ == 6; }
   int cellColumns() const { return mode_ == 4 ? 40 : 80; }
 
-  void selectPalette(uint8_t palette) { palette_ = palette & 1; ++version_; }
-  void setBackground(uint8_t colour) { background_ = colour & 15; ++version_; }
+  // Every pixel's colour may change: all rows count as changed.
+  void selectPalette(uint8_t palette) { palette_ = palette & 1; changedAll(); }
+  void setBackground(uint8_t colour) { background_ = colour & 15; changedAll(); }
   uint8_t palette() const { return palette_; }
   uint8_t background() const { return background_; }
 
@@ -67,6 +68,10 @@ class Display {
   const std::array<uint8_t, kBytesPerRow * kPixelRows>& framebuffer() const { return fb_; }
   // Bumped on every change, so front-ends redraw only when it moves.
   uint32_t version() const { return version_; }
+  // The version at which cell row `row` (pixel rows 8 * row to 8 * row + 7)
+  // last changed, so that front-ends redraw only the rows newer than what
+  // they show.
+  uint32_t rowVersion(int row) const { return rowVersions_[size_t(row)]; }
 
  private:
   void glyphRows(uint8_t g, uint8_t rows[8]) const {
@@ -87,6 +92,8 @@ class Display {
   // Mode 6: stores a cell's 8 bytes (top row in the low byte).
   void storeCell6(int column, int row, uint64_t rows);
   int bytesPerCellRow() const { return mode_ == 4 ? 2 : 1; }
+  void changed(int row) { rowVersions_[size_t(row)] = ++version_; }
+  void changedAll() { rowVersions_.fill(++version_); }
 
   FarMemory& memory_;
   std::array<uint8_t, kBytesPerRow * kPixelRows> fb_{};
@@ -99,4 +106,5 @@ class Display {
   uint8_t column_ = 0;
   uint8_t row_ = 0;
   uint32_t version_ = 0;
+  std::array<uint32_t, kCellRows> rowVersions_{};
 };

@@ -2,6 +2,7 @@
 
 #include "platform/backup.h"
 #include "platform/dos_names.h"
+#include "platform/file_replacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,26 +41,12 @@ int openRegular(const fs::path& path, bool followLinks) {
   return fd;
 }
 
-// The file a name stands for: itself, or the file its symbolic links lead
-// to (which need not exist yet).
-fs::path linkedFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(path, ec)) return path;
-  fs::path file = fs::weakly_canonical(path, ec);
-  return ec ? path : file;
-}
-
-mode_t newFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// Whether the file open on fd is the one seen, as it was then.
+bool unchanged(int fd, const struct stat& seen) {
+  struct stat now {};
+  return ::fstat(fd, &now) == 0 && now.st_dev == seen.st_dev && now.st_ino == seen.st_ino &&
+         now.st_size == seen.st_size && now.st_mtim.tv_sec == seen.st_mtim.tv_sec &&
+         now.st_mtim.tv_nsec == seen.st_mtim.tv_nsec;
 }
 
 constexpr uint8_t kRetryAndFailAllowed = 0x18;
@@ -143,7 +130,7 @@ std::optional<fs::path> Dos::hostPath(const std::string& dosName) const {
 }
 
 fs::path Dos::hostFile(const fs::path& folder, const std::string& dosName) const {
-  return hostFileFor(listings_.entries(folder), folder, dosName);
+  return hostFileFor(folderListings().entries(folder), folder, dosName);
 }
 
 CriticalAnswer Dos::answer(const CriticalError& error) {
@@ -209,7 +196,13 @@ DosResult Dos::openFile(const Resolved& r) {
   // A file of the drive that the host does not let us read exists all the
   // same: saying so keeps a save from replacing it unasked.
   if (fd < 0) return {false, deniedOnDrive(r) ? dos_error::accessDenied : dos_error::fileNotFound};
-  return newHandle(Kind::reading, fd, 0, {}, path);
+  DosResult handle = newHandle(Kind::reading, fd, 0, {}, path);
+  if (converted_ && converted_->path == path && unchanged(fd, converted_->seen)) {
+    OpenFile* f = file(handle.value);
+    f->buffer.assign(converted_->bytes.begin(), converted_->bytes.end());
+    f->convertedSize = f->buffer.size();
+  }
+  return handle;
 }
 
 bool Dos::deniedOnDrive(const Resolved& r) const {
@@ -232,10 +225,9 @@ DosResult Dos::createFile(const Resolved& r) {
   // The new bytes go to a hidden file beside the target (a name no DOS
   // listing shows, of its own for each save) and take the target's place at
   // close.
-  std::string temporary = (target.parent_path() / ("." + r.name.text() + "-XXXXXX")).string();
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  fs::path temporary;
+  int fd = createReplacement(target, r.name.text(), temporary);
   if (fd < 0) return {false, dos_error::accessDenied};
-  ::fchmod(fd, exists ? st.st_mode & 07777 : newFileMode());
   DosResult handle = newHandle(Kind::writing, fd, 0, temporary, target);
   file(handle.value)->dosName = std::string(1, char('A' + r.drive)) + ":" + r.name.text();
   return handle;
@@ -251,8 +243,8 @@ DosResult Dos::read(uint16_t handle, Pos dst, uint16_t count) {
   while (done < count) {
     if (f->bufferUsed == f->buffer.size()) {
       f->buffer.resize(kBufferSize);
-      ssize_t n = 0;  // a served file held all its bytes in the buffer
-      if (f->fd >= 0) {
+      ssize_t n = 0;  // a served or converted file held all its bytes in the buffer
+      if (f->fd >= 0 && !f->convertedSize) {
         do n = ::read(f->fd, f->buffer.data(), kBufferSize);
         while (n < 0 && errno == EINTR);
       }
@@ -330,12 +322,13 @@ DosResult Dos::close(uint16_t handle) {
     struct stat st {};
     bool known = ::fstat(f->fd, &st) == 0;
     fs::path file = linkedFile(f->target);  // as a save names it
-    if (known && f->given < uint64_t(st.st_size)) {
+    if (known && f->given < f->convertedSize.value_or(uint64_t(st.st_size))) {
       if (f->given > 0) readInPart_.insert(file);
     } else {
       readInPart_.erase(file);
       if (known) known_.record(f->target.c_str(), st.st_dev, st.st_ino, f->print);
     }
+    if (f->convertedSize && f->given > 0) readConverted_.insert(file);
   }
   if (f->kind != Kind::writing) {
     discard(*f);
@@ -349,12 +342,11 @@ DosResult Dos::close(uint16_t handle) {
   if (written) backUp(*f);
   struct stat old {};
   bool replaces = written && ::stat(f->target.c_str(), &old) == 0;
-  written = written && ::rename(f->temporary.c_str(), f->target.c_str()) == 0;
-  listings_.forget();
+  written = written && putInPlace(f->temporary, f->target);
+  folderListings().changed(f->target.parent_path());
   if (written) {
     if (replaces) known_.forget(old.st_dev, old.st_ino);
     known_.record(f->target.c_str(), fresh.st_dev, fresh.st_ino, f->print);
-    syncFolder(f->target.parent_path());
   }
   discard(*f);
   if (written && afterChange) afterChange();
@@ -365,14 +357,18 @@ DosResult Dos::close(uint16_t handle) {
 void Dos::backUp(const OpenFile& f) {
   struct stat st {};
   if (!keepBackups || ::stat(f.target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  bool inPart = readInPart_.count(f.target) != 0;
+  bool inPart = readInPart_.count(f.target) != 0, converted = readConverted_.count(f.target) != 0;
   std::string error;
-  auto backup = keepBackup(f.target, inPart, error);
-  if (inPart) readInPart_.erase(f.target);
+  auto backup = keepBackup(f.target, inPart || converted, error);
+  readInPart_.erase(f.target);
+  readConverted_.erase(f.target);
   if (!backup && onBackupLost) onBackupLost("no backup of the previous " + f.dosName + " is kept: " + error);
   if (!backup || !onNotice) return;
   if (inPart)
     onNotice("only part of " + f.dosName + " was loaded: the whole file it replaced is kept in " + backup->string());
+  else if (converted)
+    onNotice(f.dosName + " was loaded converted to the programs' format: the file it replaced, as it was, is kept in " +
+             backup->string());
   else if (reported_.insert(f.target).second)
     onNotice("the previous version of " + f.dosName + " is kept in " + backup->string() + " at each save");
 }
@@ -398,6 +394,11 @@ void Dos::serveFile(const std::string& dosName, std::span<const uint8_t> bytes) 
   served_.emplace_back(key, bytes);
 }
 
+void Dos::readConverted(const fs::path& path, std::string bytes) {
+  struct stat seen {};
+  if (::stat(path.c_str(), &seen) == 0) converted_ = ConvertedFile{path, seen, std::move(bytes)};
+}
+
 const std::span<const uint8_t>* Dos::servedFile(const Resolved& r) const {
   if (served_.empty()) return nullptr;
   std::string key = std::string(1, char('A' + r.drive)) + ":" + r.name.text();
@@ -419,7 +420,7 @@ DosResult Dos::remove(Pos name) {
   if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0)
     return {false, dos_error::accessDenied};
   known_.forget(st.st_dev, st.st_ino);
-  listings_.forget();
+  folderListings().changed(path.parent_path());
   if (afterChange) afterChange();
   return {true, 0};
 }
@@ -433,10 +434,11 @@ DosResult Dos::findFirst(Pos pattern) {
   if (!driveReady(r->drive, false)) return {false, dos_error::failedOnCriticalError};
   std::error_code ec;
   const fs::path& folder = *drives_[r->drive];
-  for (const HostEntry& entry : listings_.entries(folder)) {
+  for (const HostEntry& entry : folderListings().entries(folder)) {
     auto name = splitName(entry.dosName, false);
-    if (name && matches(r->name, *name) && fs::is_regular_file(entry.path, ec) &&
-        (followLinks_ || !linkLeavesFolder(entry.path, folder)))
+    if (name && matches(r->name, *name) &&
+        (entry.plainFile ||
+         (fs::is_regular_file(entry.path, ec) && (followLinks_ || !linkLeavesFolder(entry.path, folder)))))
       found_.push_back(entry);
   }
   return findNext();

@@ -27,6 +27,8 @@
 // is looked in (first) only when the user asks for it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -184,6 +186,14 @@ class Dos {
   void serveFile(const std::string& dosName, std::span<const uint8_t> bytes);
   void stopServing() { served_.clear(); }
 
+  // A text of another format dropped on the window: while the host file at
+  // `path` stays as it is now, the program reads `bytes`, the text in the
+  // programs' format, in place of the file's own; the file is not changed.
+  // The first save over it keeps the file it replaces as a backup that no
+  // later save replaces (platform/backup.h). The last file given is the
+  // one read so.
+  void readConverted(const std::filesystem::path& path, std::string bytes);
+
  private:
   static constexpr int kHandles = 8;
   static constexpr size_t kBufferSize = 4096;
@@ -198,6 +208,8 @@ class Dos {
     size_t bufferUsed = 0;  // reading: the bytes of buffer already given out
     uint64_t given = 0;     // reading: the bytes given out in all
     ContentPrint print;     // the bytes given out, or taken to be written
+    // reading: the size of readConverted's text, which buffer holds whole
+    std::optional<uint64_t> convertedSize;
     std::filesystem::path temporary, target;  // writing; reading: target is the file read
     std::string dosName;                      // writing: "A:LETTRE.TXT"
   };
@@ -233,12 +245,17 @@ class Dos {
   bool followLinks_ = false;
   std::array<OpenFile, kHandles> files_;
   Pos transferArea_ = 0;
-  mutable FolderListings listings_;
   std::vector<HostEntry> found_;
   size_t nextFound_ = 0;
-  // Files that the program closed before reading them to their end, and
-  // files whose backup was already reported.
-  std::set<std::filesystem::path> readInPart_, reported_, read_;
+  // Files that the program closed before reading them to their end, files
+  // it read converted, and files whose backup was already reported.
+  std::set<std::filesystem::path> readInPart_, readConverted_, reported_, read_;
+  struct ConvertedFile {
+    std::filesystem::path path;
+    struct stat seen;  // the file as it was converted
+    std::string bytes;
+  };
+  std::optional<ConvertedFile> converted_;
   std::vector<std::pair<std::string, std::span<const uint8_t>>> served_;
   KnownContents known_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "convert/cp437.h"
@@ -57,17 +58,38 @@ std::string shortNamePart(const std::string& part) {
   return out;
 }
 
-std::string shortName(const std::string& hostName, const std::set<std::string>& taken) {
-  size_t dot = hostName.rfind('.');
-  std::string base = shortNamePart(hostName.substr(0, dot));
-  std::string extension = dot == std::string::npos ? "" : shortNamePart(hostName.substr(dot + 1)).substr(0, 3);
-  if (base.empty()) base = "_";
-  for (int n = 1;; ++n) {
-    std::string tail = "~" + std::to_string(n);
-    std::string name = base.substr(0, 8 - tail.size()) + tail + (extension.empty() ? "" : "." + extension);
-    if (!taken.count(name)) return name;
+// The short names already given, and where the search for a free one
+// stands. A tail of d digits keeps the first 7 - d characters of the base,
+// so names with those characters and the extension in common compete for
+// the same tails; the next tail to try is kept per such prefix, which
+// gives each name the first free tail, as trying ~1, ~2... in turn would,
+// without trying again the tails already taken.
+class ShortNames {
+ public:
+  explicit ShortNames(std::set<std::string> taken) : taken_(std::move(taken)) {}
+  void take(const std::string& name) { taken_.insert(name); }
+  bool taken(const std::string& name) const { return taken_.count(name) != 0; }
+
+  std::string shortName(const std::string& hostName) {
+    size_t dot = hostName.rfind('.');
+    std::string base = shortNamePart(hostName.substr(0, dot));
+    std::string extension = dot == std::string::npos ? "" : shortNamePart(hostName.substr(dot + 1)).substr(0, 3);
+    if (base.empty()) base = "_";
+    std::string end = extension.empty() ? "" : "." + extension;
+    for (int digits = 1, first = 1;; ++digits, first *= 10) {
+      std::string prefix = base.substr(0, 8 - (1 + size_t(digits)));
+      int& next = next_[prefix + "~" + std::to_string(digits) + end];
+      for (next = std::max(next, first); next / 10 < first; ++next) {
+        std::string name = prefix + "~" + std::to_string(next) + end;
+        if (!taken(name)) return name;
+      }
+    }
   }
-}
+
+ private:
+  std::set<std::string> taken_;
+  std::map<std::string, int> next_;  // by prefix, tail length and extension
+};
 
 }  // namespace
 
@@ -101,39 +123,55 @@ Device deviceOf(const std::string& base) {
   return Device::none;
 }
 
-std::vector<HostEntry> hostEntries(const fs::path& folder) {
-  std::vector<std::string> names;
+std::vector<ListedName> listedNames(const fs::path& folder) {
+  std::vector<ListedName> names;
   if (DIR* dir = ::opendir(folder.c_str())) {
     while (const dirent* entry = ::readdir(dir))
-      if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+      if (entry->d_name[0] != '.') names.push_back({entry->d_name, entry->d_type == DT_REG});
     ::closedir(dir);
   }
-  std::sort(names.begin(), names.end());
+  std::sort(names.begin(), names.end(), [](const ListedName& a, const ListedName& b) { return a.name < b.name; });
+  return names;
+}
+
+std::vector<HostEntry> hostEntries(const fs::path& folder, const std::vector<ListedName>& listed) {
   std::vector<std::optional<std::string>> own;
-  for (const std::string& name : names) own.push_back(ownName(name));
+  for (const ListedName& l : listed) own.push_back(ownName(l.name));
   // Each name goes to the entry that is that name exactly, else to the
   // first host name that shows under it; the others get short names.
   std::map<std::string, std::string> owner;  // DOS name -> host name
-  for (size_t i = 0; i < names.size(); ++i)
+  for (size_t i = 0; i < listed.size(); ++i)
     if (own[i]) {
-      auto [it, fresh] = owner.emplace(*own[i], names[i]);
-      if (!fresh && names[i] == dosToUtf8(*own[i], TextPiece::fragment)) it->second = names[i];
+      const std::string& name = listed[i].name;
+      auto [it, fresh] = owner.emplace(*own[i], name);
+      if (!fresh && name == dosToUtf8(*own[i], TextPiece::fragment)) it->second = name;
     }
-  std::vector<HostEntry> entries;
-  std::set<std::string> taken;
-  for (const auto& [dosName, host] : owner) taken.insert(dosName);
-  for (size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
-    std::string dosName = own[i] && owner[*own[i]] == name ? *own[i] : shortName(name, taken);
-    taken.insert(dosName);
-    entries.push_back({dosName, folder / name});
+  std::set<std::string> owned;
+  for (const auto& [dosName, host] : owner) owned.insert(dosName);
+  ShortNames shortNames(std::move(owned));
+  std::vector<std::string> dosNames;
+  for (size_t i = 0; i < listed.size(); ++i) {
+    const std::string& name = listed[i].name;
+    dosNames.push_back(own[i] && owner[*own[i]] == name ? *own[i] : shortNames.shortName(name));
+    shortNames.take(dosNames.back());
   }
-  std::sort(entries.begin(), entries.end(), [](const HostEntry& a, const HostEntry& b) { return a.dosName < b.dosName; });
+  // In the order of the DOS names, each entry made once.
+  std::vector<size_t> order(listed.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return dosNames[a] < dosNames[b]; });
+  std::vector<HostEntry> entries;
+  entries.reserve(order.size());
+  for (size_t i : order) entries.push_back({std::move(dosNames[i]), folder / listed[i].name, listed[i].plainFile});
   return entries;
 }
 
+const HostEntry* listedEntry(const std::vector<HostEntry>& entries, const std::string& dosName) {
+  auto it = std::lower_bound(entries.begin(), entries.end(), dosName,
+                             [](const HostEntry& e, const std::string& name) { return e.dosName < name; });
+  return it != entries.end() && it->dosName == dosName ? &*it : nullptr;
+}
+
 fs::path hostFileFor(const std::vector<HostEntry>& entries, const fs::path& folder, const std::string& dosName) {
-  for (const HostEntry& e : entries)
-    if (e.dosName == dosName) return e.path;
+  if (const HostEntry* e = listedEntry(entries, dosName)) return e->path;
   return folder / dosToUtf8(dosName, TextPiece::fragment);
 }

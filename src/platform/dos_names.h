@@ -34,13 +34,26 @@ bool matches(const DosName& pattern, const DosName& name);
 enum class Device { none, printer, other };
 Device deviceOf(const std::string& base);
 
+// A folder's entry as its listing gives it.
+struct ListedName {
+  std::string name;
+  bool plainFile;  // a regular file, not a link: nothing to ask the file itself
+  bool operator==(const ListedName&) const = default;
+};
 struct HostEntry {
   std::string dosName;  // code page 437
   std::filesystem::path path;
+  bool plainFile;
 };
+// A folder's entries, but for those a listing hides, in the byte order of
+// their names.
+std::vector<ListedName> listedNames(const std::filesystem::path& folder);
 // The entries of a folder with the DOS names they show under, in the order
-// of those names.
-std::vector<HostEntry> hostEntries(const std::filesystem::path& folder);
+// of those names: the same host names give the same DOS names, whatever
+// else the folder went through.
+std::vector<HostEntry> hostEntries(const std::filesystem::path& folder, const std::vector<ListedName>& names);
+// The entry shown under a DOS name, or nothing.
+const HostEntry* listedEntry(const std::vector<HostEntry>& entries, const std::string& dosName);
 // The host file a DOS name stands for in a folder of those entries: the
 // entry shown under that name, or else the host name a new file of that
 // name takes.

@@ -31,15 +31,14 @@ bool networked(const fs::path& folder) {
     case 0x73757245:  // Coda
     case 0x564C:      // NCP
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
 }  // namespace
 
 const std::vector<HostEntry>& FolderListings::entries(const fs::path& folder) {
-  Listing& l = listings_[folder.native()];
+  Listing& l = listings_[key(folder)];
   // The times are read before the entries, so that they never describe a
   // state newer than the listing.
   struct stat st {};
@@ -54,7 +53,11 @@ const std::vector<HostEntry>& FolderListings::entries(const fs::path& folder) {
   }
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  l.entries = hostEntries(folder);
+  std::vector<ListedName> names = listedNames(folder);
+  if (names != l.names) {
+    l.entries = hostEntries(folder, names);
+    l.names = std::move(names);
+  }
   l.device = st.st_dev;
   l.inode = st.st_ino;
   l.modified = st.st_mtim;
@@ -62,4 +65,9 @@ const std::vector<HostEntry>& FolderListings::entries(const fs::path& folder) {
   int64_t newest = std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim));
   l.lasting = newest < nanoseconds(now) - kTimestampStep && !networked(folder);
   return l.entries;
+}
+
+FolderListings& folderListings() {
+  static FolderListings listings;
+  return listings;
 }

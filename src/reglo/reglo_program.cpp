@@ -203,7 +203,6 @@ uint16_t capacityOf(Context& c, const Row& row) {
 }
 
 std::string valueText(Context& c, const Row& row) {
-  Settings r = record(c);
   switch (row.kind) {
     case RowKind::program: return layoutText(get(c, var::layout));
     case RowKind::toggle:

@@ -52,12 +52,6 @@ const SettingEntry* findEntry(std::string_view name) {
   return nullptr;
 }
 
-const SettingEntry& entryFor(Field field) {
-  for (const auto& e : kEntries)
-    if (e.field == field) return e;
-  return kEntries[0];
-}
-
 Bounds entryBounds(const Settings& r, const SettingEntry& e) {
   if (e.field == Field::savedDocument && e.offset == 10)
     return {e.minimum, r.word(Field::videoMode) == 6 ? kColumns80 : kColumns40};

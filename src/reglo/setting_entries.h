@@ -39,7 +39,6 @@ struct SettingEntry {
 
 std::span<const SettingEntry> settingEntries();
 const SettingEntry* findEntry(std::string_view name);
-const SettingEntry& entryFor(Field field);
 
 struct Bounds {
   int32_t minimum, maximum;

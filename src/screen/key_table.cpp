@@ -1,19 +1,42 @@
 #include "screen/key_table.h"
 
+#include "platform/pc_keys.h"
 #include "app/no_host.h"
 
 namespace {
 struct ScanPair {
   uint8_t scan;
-  uint8_t code;
+  uint16_t code;
 };
 
 // Searched in order; the end pair (scan 0) gives the code of every scan
 // code not listed.
 constexpr ScanPair kScanTable[] = {
-    {72, 30},   {80, 31},   {75, 29},   {77, 28},   {71, 200},  {79, 201},  {73, 202},  {81, 203},  {119, 204},
-    {117, 205}, {82, 206},  {83, 207},  {115, 209}, {116, 208}, {59, 210},  {60, 211},  {61, 212},  {62, 213},
-    {63, 214},  {64, 215},  {65, 216},  {66, 217},  {67, 218},  {68, 219},  {0, 255},
+    {pc_key::up.plain.scan, key::up},
+    {pc_key::down.plain.scan, key::down},
+    {pc_key::left.plain.scan, key::left},
+    {pc_key::right.plain.scan, key::right},
+    {pc_key::home.plain.scan, key::home},
+    {pc_key::end.plain.scan, key::end},
+    {pc_key::pageUp.plain.scan, key::pageUp},
+    {pc_key::pageDown.plain.scan, key::pageDown},
+    {pc_key::home.ctrl.scan, key::ctrlHome},
+    {pc_key::end.ctrl.scan, key::ctrlEnd},
+    {pc_key::insert.plain.scan, key::insert},
+    {pc_key::del.plain.scan, key::del},
+    {pc_key::left.ctrl.scan, key::ctrlLeft},
+    {pc_key::right.ctrl.scan, key::ctrlRight},
+    {pc_key::function(1).plain.scan, key::f1},
+    {pc_key::function(2).plain.scan, key::f2},
+    {pc_key::function(3).plain.scan, key::f3},
+    {pc_key::function(4).plain.scan, key::f4},
+    {pc_key::function(5).plain.scan, key::f5},
+    {pc_key::function(6).plain.scan, key::f6},
+    {pc_key::function(7).plain.scan, key::f7},
+    {pc_key::function(8).plain.scan, key::f8},
+    {pc_key::function(9).plain.scan, key::f9},
+    {pc_key::function(10).plain.scan, key::f10},
+    {0, key::other},
 };
 }  // namespace
 

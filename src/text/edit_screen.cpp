@@ -21,7 +21,6 @@ void frameWith(Context& c, Field style, Field colour) {
 }  // namespace
 
 void frameTextWindow(Context& c) { frameWith(c, Field::doubleFrame, Field::frameColour); }
-void frameTextWindowSingle(Context& c) { frameWith(c, Field::singleFrame, Field::outlineFrameColour); }
 
 void enterEditScreen(Context& c) {
   setCurrentExtension(c, FileKind::text);
@@ -40,7 +39,7 @@ void enterEditScreen(Context& c) {
 }
 
 void redisplay(Context& c) {
-  c.s.setWord(Field::statusLine, 10000);
+  c.s.setWord(Field::statusLine, kRedrawStatus);
   enterEditScreen(c);
   clearMessage(c);
 }

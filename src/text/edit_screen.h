@@ -8,6 +8,5 @@ void enterEditScreen(Context& c);
 void redisplay(Context& c);
 void resumeDocument(Context& c);
 void frameTextWindow(Context& c);
-void frameTextWindowSingle(Context& c);
 void centreLine(Context& c);
 void insertTab(Context& c);

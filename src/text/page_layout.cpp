@@ -2,6 +2,7 @@
 
 #include "text/line_layout.h"
 #include "text/text_buffer.h"
+#include "text/text_display.h"
 #include "ui/input_fields.h"
 #include "ui/message_line.h"
 #include "app/no_host.h"
@@ -77,7 +78,7 @@ void setPageLength(Context& c) {
   int16_t value = askNumber(c, int16_t(c.doc().pageLength()), c.s.pos(Field::promptPageLength), 10, 66);
   if (value == 0) return;
   c.doc().setPageLength(uint16_t(value));
-  c.s.setWord(Field::statusLine, 10000);
+  c.s.setWord(Field::statusLine, kRedrawStatus);
 }
 
 void setTabWidth(Context& c) {

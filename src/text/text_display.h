@@ -10,5 +10,8 @@ void redrawWindow(Context& c);
 void drawLine(Context& c, int line, int row);
 void drawMarginMark(Context& c, int row);
 void updateStatusLine(Context& c);
+// A statusLine that no line index has: the next updateStatusLine writes the
+// status numbers anew.
+constexpr uint16_t kRedrawStatus = 10000;
 // Writes n in decimal at the current position.
 void putDecimal(Context& c, unsigned n);

@@ -55,11 +55,11 @@ void browseLevel(Context& c, Pos parent, int depth) {
         showWordText(c, v);
         drawLevel(c, v, depth);
         break;
-      case key::f1 + 1:
+      case key::f2:
         searchLevel(c, v);
         drawLevel(c, v, depth);
         break;
-      case key::f1 + 5:
+      case key::f6:
         if (depth != kWordList) break;
         dictionaryFilesMenu(c);
         v.listChildren(parent);

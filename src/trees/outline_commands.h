@@ -4,6 +4,8 @@
 #include "app/context.h"
 
 void editCurrentOutline(Context& c);
-// kind: 1 titles, 2 texts, 3 titles and texts.
-void transferOutline(Context& c, int kind);
+// What a transfer inserts of each node: "Transférer les titres", "Transférer
+// le texte" or "Transférer tout".
+enum class OutlineParts { titles = 1, bodies = 2, titlesAndBodies = 3 };
+void transferOutline(Context& c, OutlineParts parts);
 void newOutline(Context& c);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kDeepest = 5;
 constexpr uint16_t kLongestTitle = 25;
-constexpr uint16_t kF6 = key::f1 + 5;
 
 // The way from the root down to a level's parent: the entry taken at each
 // level above, as its index in its run. Records move as deeper levels add
@@ -68,7 +67,7 @@ void Level::setUp(const LevelView::Place& place) {
 uint16_t Level::nextKey() {
   if (depth() == 1 && c_.s.flag(Field::climbRequested)) {
     c_.s.setWord(Field::climbRequested, 0);
-    return kF6;
+    return key::f6;
   }
   awaitKey(c_, KeyWait::titles);
   return readKey(c_);
@@ -138,7 +137,7 @@ void Level::run() {
       case key::f10:
         if (!descend()) return leave();
         break;
-      case kF6:
+      case key::f6:
         if (depth() > 1) {
           c_.s.setWord(Field::climbRequested, 1);
           return leave();

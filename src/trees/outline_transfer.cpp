@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTitles = 1, kBodies = 2;
+bool includes(OutlineParts parts, OutlineParts part) { return (int(parts) & int(part)) != 0; }
 
 // Inserts at the document's cursor until the document is full: the first
 // refused byte has given "PLUS DE PLACE", and the rest of the walk inserts
@@ -64,22 +64,22 @@ void insertBody(Insertion& in, Pos body, int depth) {
 
 // The node's title line and body paragraph, then its children one level
 // deeper, in preorder; a node without text gives nothing but its children.
-void transferNode(Insertion& in, const TreeImage& tree, Pos node, int depth, int kind) {
+void transferNode(Insertion& in, const TreeImage& tree, Pos node, int depth, OutlineParts parts) {
   TreeNodeRef n = tree.node(node);
   if (Pos text = n.text()) {
-    if (kind & kTitles) insertTitle(in, text, depth);
-    if (kind & kBodies) insertBody(in, bodyOf(tree.context().d, text), depth);
+    if (includes(parts, OutlineParts::titles)) insertTitle(in, text, depth);
+    if (includes(parts, OutlineParts::bodies)) insertBody(in, bodyOf(tree.context().d, text), depth);
   }
-  for (uint16_t i = 0; i < n.count(); ++i) transferNode(in, tree, Pos(n.children() + kNodeSize * i), depth + 1, kind);
+  for (uint16_t i = 0; i < n.count(); ++i) transferNode(in, tree, Pos(n.children() + kNodeSize * i), depth + 1, parts);
 }
 
 }  // namespace
 
-void transferOutline(Context& c, int kind) {
+void transferOutline(Context& c, OutlineParts parts) {
   showMessage(c, Field::textPleaseWait);
   Insertion in(c);
   TreeImage tree(c, outlineTree(c));
-  transferNode(in, tree, tree.root(), 0, kind);
+  transferNode(in, tree, tree.root(), 0, parts);
   relayoutAll(c);
   // A transfer cut short, or a text laid out past its last line, keeps its
   // warning on the message line.

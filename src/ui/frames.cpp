@@ -44,12 +44,3 @@ void clearWindow(Context& c, const WindowRef& w) {
 void moveInWindow(Context& c, const WindowRef& w, int column, int row) {
   moveTo(c, uint16_t(w.column() + column + 1), uint16_t(w.row() + row + 1));
 }
-
-void putInverseLine(Context& c, Pos text) {
-  if (text == 0) return;
-  uint16_t length = 0;
-  while (c.d.byte(uint32_t(text) + length)) ++length;
-  suppressCursor(c);
-  putInverseField(c, text, length, uint16_t(c.s.textWindow().width() - 5));
-  releaseCursor(c);
-}

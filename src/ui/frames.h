@@ -6,4 +6,3 @@
 void drawFrame(Context& c, const WindowRef& window, Field style);
 void clearWindow(Context& c, const WindowRef& window);
 void moveInWindow(Context& c, const WindowRef& window, int column, int row);
-void putInverseLine(Context& c, Pos text);

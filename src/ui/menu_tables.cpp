@@ -30,9 +30,9 @@ constexpr MenuHandler kFormat[] = {leaveFormatMenu, toggleLineSpacing, askLeftMa
                                    printText};
 constexpr MenuHandler kOutline[] = {nothing,
                                     editCurrentOutline,
-                                    [](Context& c) { transferOutline(c, 1); },
-                                    [](Context& c) { transferOutline(c, 2); },
-                                    [](Context& c) { transferOutline(c, 3); },
+                                    [](Context& c) { transferOutline(c, OutlineParts::titles); },
+                                    [](Context& c) { transferOutline(c, OutlineParts::bodies); },
+                                    [](Context& c) { transferOutline(c, OutlineParts::titlesAndBodies); },
                                     newOutline};
 
 // The Format submenu comes back after each setting, until Esc or a

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr uint16_t kLongestTitle = 19;
-constexpr uint16_t kF2 = key::f1 + 1, kF3 = key::f1 + 2, kF4 = key::f1 + 3, kF6 = key::f1 + 5, kF7 = key::f1 + 6;
 
 // A dictionary word's text always ends with a line end: one is added behind
 // a text typed without it, before the final line end of the editor.
@@ -221,22 +220,22 @@ void Level::run() {
       case key::f1:
         if (check()) editText();
         break;
-      case kF2:
+      case key::f2:
         withIcon(1, [](Context& c, const TreeImage&, LevelView& v) { searchLevel(c, v); });
         draw();
         break;
-      case kF3:
+      case key::f3:
         if (dictionary_ && depth_ == 2) takeOutOfGroup(tree_, v_);
         break;
-      case kF4:
+      case key::f4:
         if (!dictionary_ || !check()) break;
         withIcon(3, [](Context&, const TreeImage& tree, LevelView& v) { sortLevel(tree, v); });
         draw();
         break;
-      case kF6:
+      case key::f6:
         if (depth_ == 1 && check()) filesMenu();
         break;
-      case kF7:
+      case key::f7:
         if (dictionary_ && depth_ == 1)
           withIcon(6, [](Context& c, const TreeImage& tree, LevelView&) { printDictionary(c, tree); });
         break;

@@ -140,7 +140,10 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
        [](const TempFolder&, auto& disk) {
          disk = std::make_unique<SmallDisk>(1 << 20, SmallDisk::readOnly);
          return disk->path();
-       }},
+       },
+       {},
+       false,
+       SIGTERM},
       {"full",
        [](const TempFolder&, auto& disk) {
          disk = std::make_unique<SmallDisk>(256 << 10);
@@ -155,13 +158,17 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
          while (write(fd, block, 1) > 0) {
          }
          close(fd);
-       }},
+       },
+       false,
+       SIGTERM},
       {"removed",
        [](const TempFolder& work, auto&) {
          fs::create_directory(work.path() / "a");
          return work.path() / "a";
        },
-       [](const fs::path& a) { fs::remove_all(a); }},
+       [](const fs::path& a) { fs::remove_all(a); },
+       false,
+       SIGTERM},
       {"every name taken",
        [](const TempFolder& work, auto&) {
          fs::create_directory(work.path() / "a");
@@ -183,7 +190,8 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
          return work.path() / "a";
        },
        {},
-       true},
+       true,
+       SIGTERM},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,6 +297,35 @@ TEST(KeptTextPlaces, ATextAFileHoldsIsNotKeptAgain) {
     EXPECT_EQ(fs::exists(a.path() / "RECUP.TXT"), c.kept) << said;
     EXPECT_TRUE(stateFiles(work.path() / "state" / "almadrin").empty());
     EXPECT_EQ(said.find("the text was kept") != std::string::npos, c.kept) << said;
+  }
+}
+
+// RECUP names on drive A in other cases (recup.txt, Recup1.TXT) are taken,
+// at a crash as at a stop signal: the text goes to the first name drive A
+// does not show, beside them. A name the program frees while it runs (the
+// files menu's delete) is free again for the rescue too.
+TEST(KeptTextPlaces, RecoveryNamesAreTakenInAnyCase) {
+  const std::string remove = "{F6}{Down}{Down}{Down}{Down}{Enter}{Enter}O";
+  struct Case {
+    std::vector<std::string> there;
+    std::string keys;
+    int signal;
+    std::vector<std::string> after;  // drive A's names, sorted
+  } cases[] = {
+      {{"recup.txt", "Recup1.TXT"}, kTyped, SIGSEGV, {"RECUP2.TXT", "Recup1.TXT", "recup.txt"}},
+      {{"recup.txt", "Recup1.TXT"}, kTyped, SIGTERM, {"RECUP2.TXT", "Recup1.TXT", "recup.txt"}},
+      {{"recup.txt"}, remove + kTyped, SIGSEGV, {"RECUP.TXT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys + " " + strsignal(c.signal));
+    TempFolder work, a;
+    for (const std::string& name : c.there) a.write(name, "x");
+    std::string said = stopAfter(work, a.path(), c.keys, c.signal);
+    std::vector<std::string> after = stateFiles(a.path());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, c.after) << said;
+    EXPECT_EQ(a.read(c.after[0]), kTyped) << said;
+    EXPECT_NE(said.find("the text was kept in " + c.after[0] + " on drive A"), std::string::npos) << said;
   }
 }
 

@@ -282,10 +282,10 @@ TEST_F(PrintingServiceTest, WhatCanBeKnownAtTheStartIsAPrinterProblemAtOnce) {
     std::string namespaceSetup;
     bool stopService = false;
   } cases[] = {
-      {"a queue that does not exist", "lp:absente", "the printing service has no printer named absente"},
-      {"a device that takes no byte", "raw:/dev/full", "cannot write /dev/full: the disk is full"},
+      {"a queue that does not exist", "lp:absente", "the printing service has no printer named absente", "", false},
+      {"a device that takes no byte", "raw:/dev/full", "cannot write /dev/full: the disk is full", "", false},
       {"a folder on a read-only disk", "pdf:" + folder.string(), "the folder " + folder.string() + " is not writable",
-       "mount -t tmpfs -o ro,size=64k tmpfs " + shellQuote(folder.string())},
+       "mount -t tmpfs -o ro,size=64k tmpfs " + shellQuote(folder.string()), false},
       {"the service stopped", "lp:pdfa4", "the printing service (CUPS) is not running", "", true},
   };
   for (const auto& tc : cases) {
@@ -339,8 +339,9 @@ TEST_F(PrintingServiceTest, WhatFailsAfterTheCommandIsToldAndTheJobKept) {
     size_t failed = run.told.find(tc.told);
     EXPECT_NE(failed, std::string::npos) << tc.name << ": " << run.told;
     // The frozen service still held the job when the keys were done.
-    if (tc.freeze)
+    if (tc.freeze) {
       EXPECT_LT(run.told.find("waiting for the print jobs still on their way"), failed) << tc.name << ": " << run.told;
+    }
     fs::path pdf = kept() / "LETTRE-1.pdf";
     EXPECT_NE(run.told.find("the job is kept as " + pdf.string()), std::string::npos) << tc.name << ": " << run.told;
     EXPECT_NE(run.told.find(tc.resend + pdf.string()), std::string::npos) << tc.name << ": " << run.told;

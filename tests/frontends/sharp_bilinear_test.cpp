@@ -1,9 +1,9 @@
 // Drives the window's scaling: whole multiples repeat pixels exactly, other
 // sizes blend only the seams, and the centre of every source pixel's area
 // keeps its colour, so that the picture can be read back at any size.
-#include <gtest/gtest.h>
-
 #include "frontends/host/sharp_bilinear.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,8 +28,8 @@ TEST(SharpBilinear, WholeMultiplesRepeatEachPixel) {
 TEST(SharpBilinear, CentresKeepTheirColourAtAnySize) {
   struct {
     int sw, sh, w, h;
-  } cases[] = {{640, 200, 1000, 750}, {640, 200, 1440, 1080}, {640, 200, 640, 480}, {320, 200, 1000, 750},
-               {640, 200, 2880, 2160}, {7, 5, 10, 12}};
+  } cases[] = {{640, 200, 1000, 750}, {640, 200, 1440, 1080}, {640, 200, 640, 480},
+               {320, 200, 1000, 750}, {640, 200, 2880, 2160}, {7, 5, 10, 12}};
   for (const auto& c : cases) {
     Picture source{c.sw, c.sh, {}};
     for (int i = 0; i < c.sw * c.sh; ++i) source.pixels.push_back((i * 2654435761u) >> 31 ? 0xFFFFFF : 0);
@@ -69,6 +69,39 @@ TEST(SharpBilinear, ShrinksBelowOneTimes) {
   Picture out = sharpBilinear(source, 160, 100);
   ASSERT_EQ(out.pixels.size(), 160u * 100u);
   for (uint32_t p : out.pixels) ASSERT_EQ(p, 0x5555FFu);
+}
+
+// A window rescales only the output rows that read the source rows that
+// changed: those rows, scaled alone, must be the whole picture's rows, and
+// no row outside them may differ.
+TEST(SharpBilinear, RowsReadingAChangeAreAllThatChange) {
+  struct {
+    int sw, sh, w, h, top, bottom;
+  } cases[] = {{640, 200, 640, 480, 16, 24}, {640, 200, 1280, 960, 0, 8},    {640, 200, 1000, 750, 192, 200},
+               {320, 200, 1440, 1080, 7, 9}, {640, 200, 640, 400, 100, 101}, {640, 200, 160, 100, 40, 48}};
+  for (const auto& c : cases) {
+    Picture before = numbered(c.sw, c.sh), after = before;
+    for (int y = c.top; y < c.bottom; ++y)
+      for (int x = 0; x < c.sw; ++x) after.pixels[size_t(y) * size_t(c.sw) + size_t(x)] ^= 0x808080;
+    Picture wholeBefore = sharpBilinear(before, c.w, c.h), wholeAfter = sharpBilinear(after, c.w, c.h);
+    SharpBilinear scaler(c.sw, c.sh, c.w, c.h);
+    SharpBilinear::Rows rows = scaler.reading(c.top, c.bottom);
+    ASSERT_LT(rows.first, rows.last);
+    std::vector<uint32_t> band(size_t(c.w) * size_t(rows.last - rows.first));
+    scaler.scale(after.pixels.data(), rows, band.data(), c.w);
+    for (int y = 0; y < c.h; ++y) {
+      auto row = [&](const Picture& p) {
+        return std::vector<uint32_t>(p.pixels.begin() + y * c.w, p.pixels.begin() + (y + 1) * c.w);
+      };
+      if (y >= rows.first && y < rows.last)
+        EXPECT_EQ(
+            std::vector<uint32_t>(band.begin() + (y - rows.first) * c.w, band.begin() + (y - rows.first + 1) * c.w),
+            row(wholeAfter))
+            << c.w << "x" << c.h << " row " << y;
+      else
+        EXPECT_EQ(row(wholeBefore), row(wholeAfter)) << c.w << "x" << c.h << " row " << y << " changed outside";
+    }
+  }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // pixels against the headless screen of the same keys, at whole scales and
 // filling any size or the full screen (with and without a window manager),
 // keys typed through the X keyboard, letter-boxing, the icon, the title (and
-// a print that fails later told there), closing, stop signals, a quiet
-// start, and the CPU a program waiting for a key uses. Skipped where Xvfb
-// is missing.
+// a print that fails later told there), texts of other programs dropped,
+// closing, stop signals, a quiet start, and the CPU a program waiting for a
+// key uses. Skipped where Xvfb is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -13,6 +13,7 @@
 #include "app/edition.h"
 #include "app/settings.h"
 #include "editeur_runs.h"
+#include "frontends/host/sharp_bilinear.h"
 #include "frontends/sdl/screen_fit.h"
 #include "processes.h"
 #include "x_session.h"
@@ -255,6 +256,65 @@ TEST_F(Window, DroppedFileLoadsOnceTheMenuIsClosed) {
   EXPECT_NE(said.find("drive B: is "), std::string::npos) << said;
 }
 
+// Texts of other programs dropped on the window, a UTF-8 one with line
+// feeds and a code page 850 one with CR LF: each loads in the programs'
+// format, its accents on the screen, the title says what it was read as,
+// and the file stays as it was. Closing the window keeps no copy of the
+// text: the file holds it.
+TEST_F(Window, ADroppedTextOfAnotherFormatLoadsConverted) {
+  struct {
+    const char* what;
+    std::string bytes, readAs;
+  } cases[] = {
+      {"UTF-8",
+       "Ch\xC3\xA8re Marie,\nVoici la lettre de l'\xC3\xA9t\xC3\xA9, \xC3\xA0 lire pr\xC3\xA8s de la fen\xC3\xAAtre.\n",
+       "read as UTF-8 and loaded"},
+      {"code page 850",
+       "Ch\x8Are Marie,\r\nVoici la lettre de l'\x82t\x82, \x85 lire pr\x8As de la fen\x88tre.\r\n\xB7 bient\x93t, "
+       "\xD4VE\r\n",
+       "read as CP850 (a guess) and loaded"},
+  };
+  std::filesystem::create_directory(work_.path() / "textes");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    work_.write("textes/LETTRE.TXT", c.bytes);
+    const std::string keys = "{drop:" + (work_.path() / "textes/LETTRE.TXT").string() + "}";
+    work_.write("keys", keys);
+    auto editeur = start({"--aspect=square", "--scale=1", "--keys=" + (work_.path() / "keys").string()},
+                         {"SDL_AUDIODRIVER=dummy", "XDG_STATE_HOME=" + (work_.path() / "state").string()});
+    ASSERT_TRUE(window_);
+    HeadlessScreen headless = runHeadless(keys);
+    EXPECT_EQ(headless.rows()[2].find("\u2551Ch\u00E8re Marie,"), 0u) << headless.text;
+    EXPECT_NE(headless.rows()[3].find("l'\u00E9t\u00E9, \u00E0 lire pr\u00E8s de la fen\u00EAtre."), std::string::npos)
+        << headless.text;
+    expectWindowShows(expectedWindow(headless, 1, 640, 400, 0, 0), "window-dropped-converted");
+    std::string title;
+    EXPECT_TRUE(
+        eventually([&] { return (title = x_->title(*window_)).find(c.readAs) != std::string::npos; }, seconds(10)))
+        << title;
+    x_->close(*window_);
+    EXPECT_EQ(editeur->wait(seconds(10)), 0);
+    EXPECT_EQ(work_.read("textes/LETTRE.TXT"), c.bytes);
+    std::string said = work_.read("output.txt");
+    EXPECT_NE(said.find("LETTRE.TXT' " + c.readAs), std::string::npos) << said;
+    EXPECT_EQ(said.find("the text was kept"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(work_.path() / "RECUP.TXT"));
+  }
+}
+
+// A file the editor does not open, handed to it as a file manager does: the
+// reason shows in a dialog until dismissed, and the program ends with 2.
+TEST_F(Window, AFileRefusedAtStartIsSaidInADialog) {
+  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  work_.write("notes.log", "du texte\n");
+  auto editeur = start({(work_.path() / "notes.log").string()});
+  ASSERT_TRUE(window_);
+  xdotool({"key", "--window", std::to_string(*window_), "Return"});
+  EXPECT_EQ(editeur->wait(seconds(10)), 2);
+  std::string said = work_.read("output.txt");
+  EXPECT_NE(said.find("notes.log' is no NAME.TXT text"), std::string::npos) << said;
+}
+
 TEST_F(Window, ResizedWindowKeepsTheScreenWholeAndCentred) {
   auto editeur = start({"--aspect=square", "--scale=1"});
   ASSERT_TRUE(window_);
@@ -449,6 +509,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowFill,
                                          Fill{"1000x900", 1000, 900, {0, 75, 1000, 750}},
                                          Fill{"1920x1080", 1920, 1080, {240, 0, 1440, 1080}}),
                          fillName);
+
+// Each key redraws only the rows it changed: after keys typed one by one at
+// a size that blends the seams, the window holds exactly the picture that
+// drawing the whole screen gives.
+TEST_F(WindowOnDesktop, TypedKeysLeaveTheWholeDrawingsPicture) {
+  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  auto editeur = start({});
+  ASSERT_TRUE(window_);
+  x_->resize(*window_, 1000, 900);
+  auto wholeDrawing = [](const std::string& keys) {
+    HeadlessScreen headless = runHeadless(keys);
+    Picture whole = sharpBilinear({headless.width, headless.height, headless.pixels}, 1000, 750);
+    WindowImage image{1000, 900, std::vector<uint32_t>(1000 * 900, 0)};
+    std::copy(whole.pixels.begin(), whole.pixels.end(), image.pixels.begin() + 75 * 1000);
+    return image;
+  };
+  expectWindowShows(wholeDrawing(""), "window-fit");  // past the start-up pause
+  x_->focus(*window_);
+  xdotool({"type", "--delay", "30", "Bonjour, tout va bien"});
+  xdotool({"key", "--delay", "30", "Return", "Up", "End", "BackSpace", "F5"});
+  expectWindowShows(wholeDrawing("Bonjour, tout va bien{Enter}{Up}{End}{Bksp}{F5}"), "window-typed-fit");
+}
 
 class WindowFullScreen : public WindowOnDesktop, public testing::WithParamInterface<bool> {};
 

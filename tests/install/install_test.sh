@@ -27,7 +27,7 @@ grep -q SECOURS help.txt || fail "F9 shows no help"
 
 # The data through XDG_DATA_DIRS, and missing data said once.
 mkdir -p "$work/bare"
-cp -r "$p/bin" "$p/lib" "$work/bare/"
+cp -r "$p/bin" "$p/libexec" "$work/bare/"
 XDG_DATA_DIRS="$p/share" "$work/bare/bin/editeur" --front=headless --keys="$work/keys" 2>"$work/err"
 [ ! -s "$work/err" ] || fail "with XDG_DATA_DIRS editeur said: $(cat "$work/err")"
 XDG_DATA_DIRS="$work/nowhere" "$work/bare/bin/editeur" --front=headless --keys="$work/keys" 2>"$work/err"
@@ -60,13 +60,15 @@ expect_2 "$p/bin/editeur" --front=headless
 grep -q -- "--keys" "$work/err" || fail "headless without --keys is not explained"
 expect_2 "$p/bin/utilitaires" LETTRE.TXT
 
-# A headless program needs no library beyond the C and C++ runtime; the
-# modules load into every program that may use them.
+# A headless program needs no library beyond the C and C++ runtime (the
+# dynamic loader is the C library's own: position-independent code reaches
+# thread-local storage through it); the modules load into every program
+# that may use them.
 for program in editeur editeur101 utilitaires reglo glyphor; do
   needed=$(readelf -d "$p/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
   for library in $needed; do
     case $library in
-      libc.so.6 | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6) ;;
+      libc.so.6 | ld-linux*.so.* | libgcc_s.so.1 | libm.so.6 | libstdc++.so.6) ;;
       *) fail "$program needs $library" ;;
     esac
   done
@@ -80,13 +82,20 @@ printf 'Lettre{F7}{Down}{Enter}' >"$work/print"
 "$p/bin/editeur" --front=headless --keys="$work/print" --printer=pdf:"$work/pdf" 2>/dev/null
 grep -aq FlateDecode "$work/pdf/texte-1.pdf" || fail "the PDF pages are not compressed"
 
-# Manual pages render; desktop entries are valid.
+# Manual pages render; desktop entries and software centres' metainfo are
+# valid.
 for page in "$p"/share/man/man1/*.1.gz; do
   out=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man $page"
   [ -z "$out" ] || fail "man $page warns: $out"
 done
 [ "$(ls "$p"/share/man/man1 | wc -l)" = 7 ] || fail "not every manual page is installed"
 desktop-file-validate "$p"/share/applications/*.desktop || fail "desktop entries"
+[ "$(ls "$p"/share/metainfo/*.metainfo.xml | wc -l)" = 2 ] || fail "not every metainfo file is installed"
+appstreamcli validate --pedantic --no-net "$p"/share/metainfo/*.metainfo.xml || fail "metainfo"
 [ -f "$p/share/icons/hicolor/48x48/apps/almadrin.png" ] || fail "no application icon"
 [ -f "$p/share/doc/almadrin/COPYING" ] || fail "no licence"
+for page in fr en; do
+  [ -f "$p/share/doc/almadrin/guide/$page.html" ] || fail "no guide in $page"
+done
+[ -f "$p/share/doc/almadrin/guide/lettre.png" ] || fail "the guide has no pictures"
 echo "install test passed"

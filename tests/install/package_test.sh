@@ -1,6 +1,7 @@
 #!/bin/sh
-# The Debian package: built by cpack, its dependencies and files inspected
-# with dpkg-deb, then unpacked and run from an empty folder.
+# The Debian package: built by cpack twice (the same bytes), its
+# dependencies and files inspected with dpkg-deb and lintian, then unpacked
+# and run from an empty folder.
 # Usage: package_test.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
@@ -11,14 +12,22 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$work"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail cpack; }
 deb=$(ls "$work"/out/almadrin_*.deb)
+sleep 1
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail cpack; }
+cmp -s "$deb" "$work/again/$(basename "$deb")" || fail "two packages of one build differ"
+lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
+  { cat "$work/lintian"; fail "lintian"; }
+dpkg-deb -e "$deb" "$work/control"
+[ ! -e "$work/control/triggers" ] && [ ! -e "$work/control/postinst" ] || fail "the package runs ldconfig"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libstdc++6 libsdl2-2.0-0 libncursesw6 libcairo2 zlib1g; do
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
 dpkg-deb -c "$deb" >"$work/files"
-for file in ./usr/bin/editeur ./usr/bin/editeur101 ./usr/bin/utilitaires ./usr/lib/almadrin/sdl.so \
+for file in ./usr/bin/editeur ./usr/bin/editeur101 ./usr/bin/utilitaires ./usr/libexec/almadrin/sdl.so \
             ./usr/share/almadrin/icones.img ./usr/share/man/man1/editeur.1.gz \
-            ./usr/share/applications/almadrin-editeur.desktop ./usr/share/doc/almadrin/COPYING; do
+            ./usr/share/applications/almadrin-editeur.desktop ./usr/share/doc/almadrin/COPYING \
+            ./usr/share/doc/almadrin/copyright ./usr/share/doc/almadrin/changelog.gz; do
   grep -q " $file\$" "$work/files" || fail "the package lacks $file"
 done
 dpkg-deb -x "$deb" "$work/root"

@@ -60,8 +60,13 @@ const Program& programFor(const std::string& name) {
 std::string diff(const std::string& expected, const std::string& actual) {
   std::istringstream e(expected), a(actual);
   std::string el, al, out;
-  for (int n = 1; bool(std::getline(e, el)) | bool(std::getline(a, al)); ++n, el.clear(), al.clear())
+  for (int n = 1;; ++n, el.clear(), al.clear()) {
+    // Both read on every line, so that the longer one's extra lines show.
+    bool moreExpected = bool(std::getline(e, el));
+    bool moreActual = bool(std::getline(a, al));
+    if (!moreExpected && !moreActual) break;
     if (el != al) out += "line " + std::to_string(n) + "\n  expected: [" + el + "]\n  actual:   [" + al + "]\n";
+  }
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "support/pdf_pages.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,7 +16,8 @@ std::string slurp(const std::filesystem::path& p) {
 
 std::filesystem::path rendered(const std::filesystem::path& pdf) {
   std::filesystem::path base = pdf.string() + "-page";
-  std::system(("pdftoppm -gray -r 144 -singlefile " + pdf.string() + " " + base.string()).c_str());
+  if (std::system(("pdftoppm -gray -r 144 -singlefile " + pdf.string() + " " + base.string()).c_str()) != 0)
+    ADD_FAILURE() << "pdftoppm could not render " << pdf;
   return base.string() + ".pgm";
 }
 
@@ -42,6 +45,7 @@ PdfPage::PdfPage(const std::filesystem::path& pdf) : GreyImage(rendered(pdf)) {}
 
 std::string pdfText(const std::filesystem::path& pdf) {
   std::filesystem::path text = pdf.string() + ".txt";
-  std::system(("pdftotext -layout " + pdf.string() + " " + text.string()).c_str());
+  if (std::system(("pdftotext -layout " + pdf.string() + " " + text.string()).c_str()) != 0)
+    ADD_FAILURE() << "pdftotext could not read " << pdf;
   return slurp(text);
 }

@@ -19,6 +19,7 @@
 #include "screen/character_screen.h"
 #include "text/edit_screen.h"
 #include "text/line_layout.h"
+#include "text/text_display.h"
 
 namespace fs = std::filesystem;
 
@@ -138,7 +139,7 @@ void openEditingScreen(Context& c) {
   setCurrentColour(c, c.s.word(Field::textColour));
   startDocument(c);
   releaseCursor(c);
-  c.s.setWord(Field::statusLine, 10000);
+  c.s.setWord(Field::statusLine, kRedrawStatus);
   enterEditScreen(c);
 }
 

@@ -1,12 +1,12 @@
 // The display's glyph runs against the same glyphs written one by one: every
 // mode, colour, glyph table and column gives the same framebuffer, also after
 // the other ways a cell changes (exclusive-or, saved cell images, mode change).
+#include "platform/display.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-
-#include "platform/display.h"
 
 namespace {
 
@@ -57,10 +57,14 @@ class Screens {
 };
 
 const RunCase kCases[] = {
-    {"mode6_replace", 6, 0x01, 0, "rom"},         {"mode6_xor", 6, 0x81, 10, "rom"},
-    {"mode6_past_row_end", 6, 0x01, 70, "rom"},   {"mode6_column_wraps", 6, 0x01, 250, "rom"},
-    {"mode6_table_in_data", 6, 0x01, 5, "data"},  {"mode6_resident_table", 6, 0x01, 5, "resident"},
-    {"mode6_table_nowhere", 6, 0x01, 5, "nowhere"}, {"mode4_colour2", 4, 0x02, 3, "rom"},
+    {"mode6_replace", 6, 0x01, 0, "rom"},
+    {"mode6_xor", 6, 0x81, 10, "rom"},
+    {"mode6_past_row_end", 6, 0x01, 70, "rom"},
+    {"mode6_column_wraps", 6, 0x01, 250, "rom"},
+    {"mode6_table_in_data", 6, 0x01, 5, "data"},
+    {"mode6_resident_table", 6, 0x01, 5, "resident"},
+    {"mode6_table_nowhere", 6, 0x01, 5, "nowhere"},
+    {"mode4_colour2", 4, 0x02, 3, "rom"},
     {"mode4_xor", 4, 0x83, 30, "rom"},
 };
 
@@ -120,5 +124,59 @@ TEST(GlyphRun, SkipsOnlyCellsThatReallyShowTheGlyph) {
   writeWord();
   EXPECT_EQ(d.version(), version) << "nothing changed, so front-ends have nothing to redraw";
 }
+
+// Front-ends redraw only the rows whose version moved: every way of
+// changing pixels must move the version of exactly the rows it changed
+// (all of them when the colours change).
+struct RowChange {
+  const char* name;
+  void (*change)(Display&);
+  bool allRows;
+};
+
+void PrintTo(const RowChange& k, std::ostream* os) { *os << k.name; }
+
+const RowChange kRowChanges[] = {
+    {"glyph", [](Display& d) { d.setCursor(3, 7), d.writeGlyph('A', 1); }, false},
+    {"xor_glyph", [](Display& d) { d.setCursor(3, 7), d.writeGlyph(219, 0x81); }, false},
+    {"run", [](Display& d) { d.setCursor(70, 9), d.writeGlyphRun(reinterpret_cast<const uint8_t*>("texte"), 5, 1); },
+     false},
+    {"fill", [](Display& d) { d.setCursor(0, 24), d.writeGlyphFill('-', 80, 1); }, false},
+    {"cell_image",
+     [](Display& d) {
+       d.setCellImage(5, 12, Display::CellImage{0xFF, 0x81});
+     },
+     false},
+    {"palette", [](Display& d) { d.selectPalette(1); }, true},
+    {"background", [](Display& d) { d.setBackground(1); }, true},
+    {"mode", [](Display& d) { d.setMode(6); }, true},
+};
+
+class RowVersions : public testing::TestWithParam<RowChange> {};
+
+TEST_P(RowVersions, MoveForTheRowsAChangeReached) {
+  for (uint8_t mode : {uint8_t(4), uint8_t(6)}) {
+    DataSpace data;
+    FarMemory memory(data);
+    Display d(memory);
+    d.setMode(mode);
+    d.setCursor(0, 2);
+    d.writeGlyphRun(reinterpret_cast<const uint8_t*>("avant"), 5, 1);
+    auto before = d.framebuffer();
+    std::array<uint32_t, Display::kCellRows> versions;
+    for (int row = 0; row < Display::kCellRows; ++row) versions[size_t(row)] = d.rowVersion(row);
+    GetParam().change(d);
+    for (int row = 0; row < Display::kCellRows; ++row) {
+      bool pixelsChanged = false;
+      for (size_t i = size_t(row) * 8 * Display::kBytesPerRow; i < size_t(row + 1) * 8 * Display::kBytesPerRow; ++i)
+        pixelsChanged |= before[i] != d.framebuffer()[i];
+      bool moved = d.rowVersion(row) != versions[size_t(row)];
+      EXPECT_EQ(moved, pixelsChanged || GetParam().allRows) << "mode " << int(mode) << ", row " << row;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RowVersions, testing::ValuesIn(kRowChanges),
+                         [](const testing::TestParamInfo<RowChange>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(DosTest, HostNamesShowAsDosNamesInCodePage437OrAsStableShortNames) {
   fs::create_directory(a / "Dossier très long");
   auto listed = [&] {
     std::vector<std::string> names;
-    for (const HostEntry& e : hostEntries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
+    for (const HostEntry& e : folderListings().entries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
     return names;
   };
   auto first = listed();
@@ -458,6 +458,38 @@ TEST_F(DosTest, AFileLoadedInPartKeepsItsWholeVersionThroughLaterSaves) {
   EXPECT_EQ(slurp(a / ".GRAND.TXT.whole2.bak"), "part 2");
 }
 
+// A dropped text of another format: its reads give the converted text
+// while the file stays as it was; the program knows the text as that
+// file's; the first save over it keeps the file whole, which later saves
+// leave. A file changed since is read as it is.
+TEST_F(DosTest, AConvertedFileReadsAsItsConversionAndIsKeptWholeWhenSavedOver) {
+  std::vector<std::string> notices;
+  dos.onNotice = [&](const std::string& n) { notices.push_back(n); };
+  const std::string utf8 = "\xC3\xA9t\xC3\xA9\n", converted = "\x82t\x82";
+  put(a / "lettre.txt", utf8);
+  dos.readConverted(a / "lettre.txt", converted);
+  EXPECT_EQ(load("A:LETTRE.TXT", 2), converted);
+  EXPECT_EQ(load("A:LETTRE.TXT", 100), converted);
+  EXPECT_EQ(slurp(a / "lettre.txt"), utf8);
+  EXPECT_TRUE(dos.knownContents().holds(contentPrint(reinterpret_cast<const uint8_t*>(converted.data()), 3)));
+  ASSERT_TRUE(save("A:LETTRE.TXT", "first").closed.ok);
+  ASSERT_TRUE(save("A:LETTRE.TXT", "second").closed.ok);
+  EXPECT_EQ(slurp(a / ".lettre.txt.whole.bak"), utf8);
+  EXPECT_EQ(slurp(a / ".lettre.txt.bak"), "first");
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[0].find("A:LETTRE.TXT was loaded converted to the programs' format: the file it replaced, as it "
+                            "was, is kept in " +
+                            (a / ".lettre.txt.whole.bak").string()),
+            0u)
+      << notices[0];
+  EXPECT_EQ(load("A:LETTRE.TXT", 100), "second");
+
+  put(a / "AUTRE.TXT", utf8);
+  dos.readConverted(a / "AUTRE.TXT", converted);
+  put(a / "AUTRE.TXT", "changed");
+  EXPECT_EQ(load("A:AUTRE.TXT", 100), "changed");
+}
+
 TEST_F(DosTest, AWholeReadOrBackupsTurnedOffKeepNoWholeBackup) {
   put(a / "PETIT.TXT", "abc");
   EXPECT_EQ(load("A:PETIT.TXT", 3), "abc");
@@ -565,6 +597,9 @@ TEST_F(DosTest, ChangesBetweenTwoOpensAreSeenWhereverTheyComeFrom) {
        {"AUTRE.TXT:2", "NOUVEAU.TXT:3", "\x90T\x90.TXT:1"}, "A:NOUVEAU.TXT"},
       {"grown", [](const fs::path& f) { std::ofstream(f / "autre.txt", std::ios::app) << "plus"; },
        {"ANCIEN.TXT:3", "AUTRE.TXT:6", "\x90T\x90.TXT:1"}, "A:AUTRE.TXT"},
+      {"a file replaced by a folder of its name",
+       [](const fs::path& f) { fs::remove(f / "autre.txt"), fs::create_directory(f / "autre.txt"); },
+       {"ANCIEN.TXT:3", "\x90T\x90.TXT:1"}, ""},
       {"a longer name that sorts first takes the first short name",
        [](const fs::path& f) { put(f / "Lettre à Anne.txt", "a"); },
        {"ANCIEN.TXT:3", "AUTRE.TXT:2", "LETTRE~1.TXT:1", "\x90T\x90.TXT:1"}, "A:LETTRE~1.TXT"},

@@ -55,6 +55,29 @@ TEST_F(DroppedFiles, TextsAreHandedUnderTheirDosNames) {
   EXPECT_EQ(drop(driveC_.path() / "NOTES.TXT").first, "C:NOTES");
 }
 
+// A text that is not in the programs' format loads converted (the
+// scenarios editeur/files/dropped_*_loads_converted show it); the user is
+// told what it was read as, and whether that is a guess.
+TEST_F(DroppedFiles, ATextOfAnotherFormatIsSaidToLoadConverted) {
+  struct {
+    std::string bytes;
+    std::string said;
+  } cases[] = {
+      {"Ch\x8Are Marie,\rA bient\x93t", ""},  // code page 437 with CRs: byte for byte
+      {"Ch\xC3\xA8re Marie,\n", "read as UTF-8 and loaded in the programs' format"},
+      {"Ch\xE8re Marie,\r\nA bient\xF4t, l'\xE9t\xE9\r\n", "read as WINDOWS-1252 (a guess) and loaded"},
+  };
+  for (const auto& c : cases) {
+    driveA_.write("lettre.txt", c.bytes);
+    auto [name, said] = drop(driveA_.path() / "lettre.txt");
+    EXPECT_EQ(name, "A:LETTRE") << c.bytes;
+    if (c.said.empty())
+      EXPECT_EQ(said, "") << c.bytes;
+    else
+      EXPECT_NE(said.find("lettre.txt' " + c.said), std::string::npos) << said;
+  }
+}
+
 // Its folder, no drive yet, becomes the first free one, B, for the run; a
 // long host name comes as its short name.
 TEST_F(DroppedFiles, AFolderOutsideTheDrivesBecomesTheFirstFreeDrive) {

@@ -1,14 +1,18 @@
 // Host files that are not what a program expects: a folder, a device that
-// never ends, a pipe or a device as the output. The shared reader and
-// writer, then every tool and the key script given such a path, and what a
-// key script that goes wrong writes on standard error.
+// never ends, a pipe or a device as the output, a symbolic link, writers
+// replacing one file at once. The shared reader and writer, then every
+// tool and the key script given such a path, and what a key script that
+// goes wrong writes on standard error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/host_files.h"
@@ -36,6 +40,14 @@ ToolRun runTool(const std::string& command, const TempFolder& dir) {
   int status = std::system(("cd " + dir.path().string() + " && " + command + " </dev/null >/dev/null 2>" +
                             errors.string()).c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(errors)};
+}
+
+// The names a folder holds, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace
@@ -82,6 +94,73 @@ TEST(HostFiles, WritingIntoAPipeKeepsThePipe) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "no temporary left beside it";
 }
 
+// A file's new version replaces the file a symbolic link leads to, with its
+// permissions; the link stays a link, and nothing temporary is left. A
+// 255-byte name takes its new version as well.
+TEST(HostFiles, WritingThroughALinkReplacesTheFileItLeadsTo) {
+  TempFolder dir;
+  fs::create_directory(dir.path() / "kept");
+  dir.write("kept/REGLAGE.VAR", "old");
+  fs::permissions(dir.path() / "kept/REGLAGE.VAR", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("kept/REGLAGE.VAR", dir.path() / "REGLAGE.VAR");
+  std::string error;
+  ASSERT_TRUE(writeHostFileAtomically(dir.path() / "REGLAGE.VAR", {'n', 'e', 'w'}, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "REGLAGE.VAR"));
+  EXPECT_EQ(dir.read("kept/REGLAGE.VAR"), "new");
+  EXPECT_EQ(fs::status(dir.path() / "kept/REGLAGE.VAR").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"REGLAGE.VAR", "kept"}));
+  EXPECT_EQ(namesIn(dir.path() / "kept"), std::vector<std::string>{"REGLAGE.VAR"});
+  // With a backup, the backup is a copy beside the file replaced.
+  std::string notice;
+  ASSERT_TRUE(replaceHostFile(dir.path() / "REGLAGE.VAR", {'2'}, true, notice, error)) << error;
+  EXPECT_EQ(dir.read("kept/REGLAGE.VAR"), "2");
+  EXPECT_FALSE(fs::is_symlink(dir.path() / "kept/.REGLAGE.VAR.bak"));
+  EXPECT_EQ(dir.read("kept/.REGLAGE.VAR.bak"), "new");
+  EXPECT_NE(notice.find("kept in " + (dir.path() / "kept/.REGLAGE.VAR.bak").string()), std::string::npos) << notice;
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"REGLAGE.VAR", "kept"}));
+  // The tools' command lines write so.
+  dir.write("in.txt", "\xC3\xA9t\xC3\xA9\n");
+  dir.write("kept/OUT.TXT", "old");
+  fs::create_symlink("kept/OUT.TXT", dir.path() / "out.txt");
+  ToolRun run = runTool(std::string(ALMADRIN_CONVERT) + " --to=dos in.txt out.txt", dir);
+  EXPECT_EQ(run.code, 0) << run.errors;
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "out.txt"));
+  EXPECT_EQ(dir.read("kept/OUT.TXT"), "\x82t\x82");
+  fs::remove(dir.path() / "in.txt");
+  fs::remove(dir.path() / "out.txt");
+  fs::remove(dir.path() / "stderr.txt");
+
+  std::string longName(251, 'g');
+  longName += ".TAB";
+  dir.write(longName, "old");
+  ASSERT_TRUE(writeHostFileAtomically(dir.path() / longName, {'n', 'e', 'w'}, error)) << error;
+  EXPECT_EQ(dir.read(longName), "new");
+  EXPECT_EQ(namesIn(dir.path()).size(), 3u);
+}
+
+// Four writers replacing one file 300 times each: every write succeeds, the
+// file is always one writer's whole version, and no temporary name is left.
+TEST(HostFiles, WritersAtOnceEachLeaveAWholeFile) {
+  TempFolder dir;
+  fs::path file = dir.path() / "GLYPHES.TAB";
+  std::atomic<int> failures{0};
+  std::vector<std::thread> writers;
+  for (char letter : {'a', 'b', 'c', 'd'})
+    writers.emplace_back([&, letter] {
+      std::vector<uint8_t> bytes(20000, uint8_t(letter));
+      for (int i = 0; i < 300; ++i) {
+        std::string error;
+        if (!writeHostFileAtomically(file, bytes, error)) ++failures;
+      }
+    });
+  for (auto& w : writers) w.join();
+  EXPECT_EQ(failures, 0);
+  std::string last = dir.read("GLYPHES.TAB");
+  ASSERT_EQ(last.size(), 20000u);
+  EXPECT_EQ(last, std::string(20000, last[0]));
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"GLYPHES.TAB"});
+}
+
 TEST(HostFiles, WritingOverAFolderIsRefusedAndLeavesIt) {
   TempFolder dir;
   fs::create_directory(dir.path() / "OUT.pdf");
@@ -120,7 +199,7 @@ TEST(HostFiles, ToolsSayWhyAFolderOrAnEndlessDeviceCannotBeRead) {
 
 TEST(HostFiles, AKeyScriptThatIsAFolderOrEndlessIsRefused) {
   TempFolder dir;
-  for (const std::string path : {dir.path().string(), std::string("/dev/zero")}) {
+  for (const std::string& path : {dir.path().string(), std::string("/dev/zero")}) {
     HostOptions options;
     options.keysPath = path;
     KeyScript script;

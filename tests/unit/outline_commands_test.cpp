@@ -50,7 +50,7 @@ std::string rootTitle(Context& c) {
 // laid out at a page width of 20.
 class Transfer : public testing::Test {
  protected:
-  std::string transfer(const PlanEntry& plan, int kind, const std::string& text = "\r") {
+  std::string transfer(const PlanEntry& plan, OutlineParts parts, const std::string& text = "\r") {
     Context& c = rig.c();
     writeFile(rig.machine(), "T.PLN", planFile(plan));
     TreeImage tree(c, outlineTree(c));
@@ -58,7 +58,7 @@ class Transfer : public testing::Test {
     rig.setText(text);
     c.doc().setPageWidth(20);
     c.s.setWord(Field::messageShown, 0);  // as the menu's key reader leaves it
-    rig.run("", [kind](Context& cx) { transferOutline(cx, kind); });
+    rig.run("", [parts](Context& cx) { transferOutline(cx, parts); });
     EXPECT_EQ(checkInvariants(c), "");
     return rig.text();
   }
@@ -71,7 +71,7 @@ std::string spaces(int n) { return std::string(size_t(n), ' '); }
 const PlanEntry kPlan{"PLAN    ", "", {{"A", "un deux trois quatre cinq", {{"B", "x\ry"}}}}};
 
 TEST_F(Transfer, TitlesMakeAnIndentedList) {
-  EXPECT_EQ(crText(transfer(kPlan, 1)), crText("PLAN    \r  A\r    B\r\r"));
+  EXPECT_EQ(crText(transfer(kPlan, OutlineParts::titles)), crText("PLAN    \r  A\r    B\r\r"));
 }
 
 TEST_F(Transfer, BodiesAreIndentedAndBrokenWhereTheDocumentBreaksThem) {
@@ -79,7 +79,7 @@ TEST_F(Transfer, BodiesAreIndentedAndBrokenWhereTheDocumentBreaksThem) {
   // and filled to 20; B's first line ends with a line end and is not filled.
   std::string a = "   un deux trois    " "   quatre cinq      " "\r";
   std::string b = "     x\r" "     y" + spaces(14) + "\r";
-  EXPECT_EQ(crText(transfer(kPlan, 2)), crText("\r" + a + b + "\r"));
+  EXPECT_EQ(crText(transfer(kPlan, OutlineParts::bodies)), crText("\r" + a + b + "\r"));
   Context& c = rig.c();
   EXPECT_EQ(c.lines.entry(2) - c.lines.entry(1), 20) << "the document breaks the filled line at its end";
   EXPECT_EQ(c.doc().pageWidth(), 20);
@@ -92,7 +92,8 @@ TEST_F(Transfer, AllGivesEachTitleThenItsBodyInPreorder) {
                          "    B\r\r"
                          "  C\r   c" + spaces(16) + "\r"
                          "    D\r     d" + spaces(14) + "\r";
-  EXPECT_EQ(crText(transfer(plan, 3)), crText(expected + "\r")) << "an entry without text gives only its children";
+  EXPECT_EQ(crText(transfer(plan, OutlineParts::titlesAndBodies)), crText(expected + "\r"))
+      << "an entry without text gives only its children";
 }
 
 TEST_F(Transfer, GoesInAtTheCursorAndLaysTheDocumentOutAgain) {
@@ -103,7 +104,7 @@ TEST_F(Transfer, GoesInAtTheCursorAndLaysTheDocumentOutAgain) {
   rig.setText("debut fin\r");
   c.s.setWord(Field::messageShown, 0);
   c.doc().setCursor(Pos(c.doc().start() + 6));
-  rig.run("", [](Context& cx) { transferOutline(cx, 1); });
+  rig.run("", [](Context& cx) { transferOutline(cx, OutlineParts::titles); });
   EXPECT_EQ(crText(rig.text()), crText("debut PLAN    \r  A\r    B\rfin\r"));
   EXPECT_EQ(c.doc().cursor(), c.doc().start()) << "the cursor at the text's start";
   EXPECT_EQ(rig.row(0), spaces(80)) << "PATIENTEZ S.V.P. cleared";
@@ -114,7 +115,7 @@ TEST_F(Transfer, WithoutAnOutlineInsertsNothing) {
   rig.setText("abc\rdef\r");
   Context& c = rig.c();
   c.doc().setCursor(Pos(c.doc().start() + 5));
-  rig.run("", [](Context& cx) { transferOutline(cx, 3); });
+  rig.run("", [](Context& cx) { transferOutline(cx, OutlineParts::titlesAndBodies); });
   EXPECT_EQ(rig.text(), "abc\rdef\r");
   EXPECT_EQ(c.doc().cursor(), c.doc().start());
 }
@@ -126,7 +127,7 @@ TEST_F(Transfer, AFullDocumentStopsWithOneWarningThatStays) {
   for (int i = 0; i < 847; ++i) filler += std::string(19, 'x') + "\r";
   filler += std::string(10, 'x');
   uint32_t beepsBefore = rig.beeps();
-  std::string expected = transfer(kPlan, 3, filler + "\r");
+  std::string expected = transfer(kPlan, OutlineParts::titlesAndBodies, filler + "\r");
   EXPECT_EQ(c.doc().end() + 10, c.doc().limit()) << "filled up to the document's room";
   EXPECT_EQ(rig.beeps() - beepsBefore, 1u) << "one warning, not one for each byte refused";
   EXPECT_TRUE(rig.row(0).starts_with("PLUS DE PLACE"));

@@ -127,8 +127,9 @@ TEST(Pointer, ClicksGiveTheScreensOfTheirKeys) {
     EditorRun typed(k.before + k.keys, k.options());
     EXPECT_EQ(clicked.screen(), typed.screen()) << k.name;
     EXPECT_EQ(clicked.text(), typed.text()) << k.name;
-    if (!k.keys.empty())
+    if (!k.keys.empty()) {
       EXPECT_NE(EditorRun(k.before, k.options()).screen(), typed.screen()) << k.name << ": the keys do nothing";
+    }
   }
 }
 

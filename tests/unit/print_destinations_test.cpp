@@ -109,10 +109,11 @@ TEST(PdfFolder, EachPrintIsAPdfWrittenAsItsJobEnds) {
   // The "B" at the start of the first line, dot by dot: 8 dots across its
   // 1/10 inch, needles 1/72 inch apart.
   PdfPage page(out.path() / "LETTRE-1.pdf");
-  for (int r = 0; r < 8; ++r)
+  for (int row = 0; row < 8; ++row)
     for (int j = 0; j < 8; ++j)
-      if (kRomFont[8 * 'B' + r] & (0x80 >> j))
-        EXPECT_TRUE(page.dark((j + 0.5) * 0.9, r + 0.5)) << "row " << r << " column " << j;
+      if (kRomFont[8 * 'B' + row] & (0x80 >> j)) {
+        EXPECT_TRUE(page.dark((j + 0.5) * 0.9, row + 0.5)) << "row " << row << " column " << j;
+      }
   EXPECT_FALSE(page.dark(3.6, 10));  // between the first line and the second, 12 points lower
 }
 
@@ -123,10 +124,11 @@ TEST(PdfFolder, SpecialPrintingGivesTheBandsDots) {
   ASSERT_TRUE(fs::exists(out.path() / "LETTRE-1.pdf")) << r.toldAll();
   PdfPage page(out.path() / "LETTRE-1.pdf");
   // Bit-image density 1: a cell's 8 columns take 8/120 inch, 0.6 point each.
-  for (int r = 0; r < 8; ++r)
+  for (int row = 0; row < 8; ++row)
     for (int j = 0; j < 8; ++j)
-      if (kRomFont[8 * 'B' + r] & (0x80 >> j))
-        EXPECT_TRUE(page.dark((j + 0.5) * 0.6, r + 0.5)) << "row " << r << " column " << j;
+      if (kRomFont[8 * 'B' + row] & (0x80 >> j)) {
+        EXPECT_TRUE(page.dark((j + 0.5) * 0.6, row + 0.5)) << "row " << row << " column " << j;
+      }
   EXPECT_FALSE(page.dark(7.2, 4));  // the space cell
   EXPECT_FALSE(page.dark(2.4, 10));
   // Graphics carry no text.
@@ -240,7 +242,7 @@ TEST(PrintDestinations, ChosenOnTheCommandLine) {
   fs::path pdf = work.path() / "out" / "texte-1.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << told;
   EXPECT_NE(told.find("editeur: printed to " + pdf.string()), std::string::npos) << told;
-  std::system(("pdfinfo " + pdf.string() + " > " + pdf.string() + ".info").c_str());
+  ASSERT_EQ(std::system(("pdfinfo " + pdf.string() + " > " + pdf.string() + ".info").c_str()), 0);
   EXPECT_NE(slurp(pdf.string() + ".info").find("595.2"), std::string::npos);  // A4 is 595.28 points wide
 }
 
@@ -296,7 +298,7 @@ TEST_F(DocumentPrinting, EachDocumentIsTheJobOfItsInteractivePrint) {
   const std::vector<std::string> names = {"UN.TXT", "DEUX.TXT", "TROIS.TXT"};
   std::vector<std::string> batch = {"--print"};
   for (const auto& name : names) batch.push_back(text(name).string());
-  for (const std::string& kind : {"raw", "pdf"}) {
+  for (const std::string kind : {"raw", "pdf"}) {
     std::string to = kind == "raw" ? "raw:" + (work.path() / "batch.prn").string() : "pdf:" + (work.path() / "batch").string();
     batch.push_back("--printer=" + to);
     EXPECT_EQ(editeur(batch), 0) << told;
@@ -313,7 +315,7 @@ TEST_F(DocumentPrinting, EachDocumentIsTheJobOfItsInteractivePrint) {
   std::string bytes = slurp(work.path() / "batch.prn");
   EXPECT_EQ(bytes, slurp(work.path() / "one.prn"));
   EXPECT_EQ(filesIn(work.path() / "batch"), (std::set<std::string>{"UN-1.pdf", "DEUX-1.pdf", "TROIS-1.pdf"}));
-  for (const std::string& pdf : {"UN-1.pdf", "DEUX-1.pdf", "TROIS-1.pdf"})
+  for (const std::string pdf : {"UN-1.pdf", "DEUX-1.pdf", "TROIS-1.pdf"})
     EXPECT_EQ(slurp(work.path() / "batch" / pdf), slurp(work.path() / "one" / pdf)) << pdf;
   // The settings in force: the margin, two line ends without line feeds,
   // lines of 30 and pages of 12, two copies.

@@ -30,7 +30,7 @@ std::filesystem::path render(const TempFolder& dir, const std::string& bytes) {
 
 int pageCount(const std::filesystem::path& pdf) {
   std::string info = pdf.string() + ".info";
-  std::system(("pdfinfo " + pdf.string() + " >" + info).c_str());
+  if (std::system(("pdfinfo " + pdf.string() + " >" + info).c_str()) != 0) return -1;
   std::istringstream in(slurp(info));
   for (std::string line; std::getline(in, line);)
     if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));

@@ -247,7 +247,9 @@ TEST(TextEncoding, UnicodeTextsAndTheirMarks) {
   EXPECT_FALSE(readText("ab\xE9", "UTF-8", error));
   EXPECT_EQ(error, "not UTF-8 at byte 3");
   // A text in an encoding only iconv knows.
-  if (encodingNamed("KOI8-R")) EXPECT_EQ(read("\xC1", "KOI8-R"), "а");
+  if (encodingNamed("KOI8-R")) {
+    EXPECT_EQ(read("\xC1", "KOI8-R"), "а");
+  }
 }
 
 // A text whose encoding is not given: its mark, else UTF-8, else the code

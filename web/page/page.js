@@ -1,6 +1,7 @@
 // The page around the engine: the program chooser, the screen on a canvas,
-// the keyboard, the beep, drive A kept in the browser (IndexedDB) and the
-// print jobs as PDFs. The engine (almadrin.js, almadrin.wasm) calls the
+// the keyboard (a touch keyboard and input methods too), paste and drop,
+// the beep, drive A kept in the browser (IndexedDB) and the print jobs as
+// PDFs. The engine (almadrin.js, almadrin.wasm) calls the
 // functions of Module.web. Everything here stays inside one function, away
 // from the engine's own top-level names; only Module is global.
 var Module = (() => {
@@ -22,7 +23,40 @@ window.almadrin = page;
 const statusLine = document.getElementById("status");
 const canvas = document.getElementById("screen");
 const stage = document.getElementById("stage");
+const keys = document.getElementById("keys");
+// The status line says what runs; what the page has to tell the user goes
+// in a notice, which stays until the user puts it away.
 function status(text) { statusLine.textContent = text; }
+
+// The keys go to the screen again (after a click in the panel, say).
+function focusScreen() { keys.focus({ preventScroll: true }); }
+
+// A notice with its "OK" and any other actions ([label, function]);
+// `refusal` marks what was refused.
+function notify(text, { refusal = false, actions = [] } = {}) {
+  const item = document.createElement("li");
+  item.classList.toggle("refusal", refusal);
+  const line = document.createElement("span");
+  line.textContent = text;
+  item.append(line);
+  for (const [label, act] of [...actions, ["OK", () => {}]]) {
+    const button = document.createElement("button");
+    button.textContent = label;
+    button.addEventListener("click", () => {
+      item.remove();
+      act();
+    });
+    item.append(button);
+  }
+  document.getElementById("notices").append(item);
+  return item;
+}
+page.notices = () => [...document.querySelectorAll("#notices li > span")].map((e) => e.textContent);
+
+// Every button of the page gives the keys back to the screen once done.
+document.addEventListener("click", (e) => {
+  if (e.target.closest("button, label")) focusScreen();
+});
 
 // ---- The screen ----------------------------------------------------------
 // The framebuffer (640 or 320 x 200) is drawn on `screen`, at its own size;
@@ -36,9 +70,10 @@ const sharp = document.createElement("canvas");
 page.screen = screen;
 
 function fitCanvas() {
-  const width = Math.max(stage.clientWidth, 160), height = Math.max(stage.clientHeight, 120);
-  const cssWidth = Math.floor(Math.min(width, height * 4 / 3));
-  const cssHeight = Math.floor(cssWidth * 3 / 4);
+  const room = stage.getBoundingClientRect();
+  const width = Math.max(room.width, 160), height = Math.max(room.height, 120);
+  const cssWidth = Math.floor(Math.min(width, height * 4 / 3) + 0.01);
+  const cssHeight = cssWidth * 3 / 4;
   canvas.style.width = cssWidth + "px";
   canvas.style.height = cssHeight + "px";
   const ratio = window.devicePixelRatio || 1;
@@ -84,7 +119,7 @@ USAGE.Digit0 = 39;
 for (let i = 1; i <= 12; i++) USAGE["F" + i] = 57 + i;
 for (let i = 1; i <= 9; i++) USAGE["Numpad" + i] = 88 + i;
 
-const KEY_DOWN = 1, KEY_UP = 2, TEXT = 3;
+const KEY_DOWN = 1, KEY_UP = 2, TEXT = 3, PASTE = 7, DROP = 8;  // 4 to 6: the pointer's
 const SHIFT = 1, CTRL = 2, LEFT_ALT = 4, NUM_LOCK = 8;
 const events = [];
 let wakeEngine = null;
@@ -114,7 +149,21 @@ function keyEvent(kind, e) {
   return { kind, scancode, sym, mods: modifiers(e), repeat: e.repeat, text: "" };
 }
 
-canvas.addEventListener("keydown", (e) => {
+// The paste keys of the window: Shift+Insert and Ctrl+Shift+V (Ctrl+V is
+// the program's). The browser then pastes into the text field.
+function isPasteKey(e) {
+  if (e.code === "Insert") return e.shiftKey && !e.ctrlKey && !e.altKey;
+  return e.code === "KeyV" && e.shiftKey && e.ctrlKey && !e.altKey;
+}
+
+// A key of an input method or a touch keyboard, whose text comes as input
+// events, without a key of its own.
+function isComposing(e) { return e.isComposing || e.keyCode === 229 || e.key === "Unidentified" || e.key === "Process"; }
+
+// Keys reach the page in the text field, and in the canvas (focused by a
+// script, say): both are inside the stage.
+stage.addEventListener("keydown", (e) => {
+  if (isComposing(e) || isPasteKey(e)) return;
   e.preventDefault();  // function keys, Tab, Alt and the rest belong to the program
   startAudio();
   if (e.code === "F11") {  // the host's, as in the window: full screen
@@ -126,14 +175,82 @@ canvas.addEventListener("keydown", (e) => {
   // A key's character, once the layout (dead keys, AltGr) made it.
   if ([...e.key].length === 1) post({ kind: TEXT, scancode: 0, sym: 0, mods: 0, repeat: false, text: e.key });
 });
-canvas.addEventListener("keyup", (e) => {
+stage.addEventListener("keyup", (e) => {
+  if (isComposing(e) || isPasteKey(e)) return;
   e.preventDefault();
   if (e.code === "F11") return;
   post(keyEvent(KEY_UP, e));
   if (e.code === "AltLeft") leftAlt = false;
 });
-canvas.addEventListener("blur", () => { leftAlt = false; });
-canvas.addEventListener("mousedown", () => canvas.focus());
+keys.addEventListener("blur", () => { leftAlt = false; });
+canvas.addEventListener("focus", focusScreen);
+// A tap or a click on the screen: the text field takes the keys, which
+// raises a touch keyboard.
+canvas.addEventListener("mousedown", (e) => {
+  e.preventDefault();
+  focusScreen();
+});
+canvas.addEventListener("touchend", (e) => {
+  e.preventDefault();  // no mouse events after it, no zoom
+  focusScreen();
+});
+
+// A key pressed and released at once, without a keyboard's event.
+function pressKey(code) {
+  const e = { code, key: "", repeat: false };
+  post(keyEvent(KEY_DOWN, e));
+  post(keyEvent(KEY_UP, e));
+}
+
+// Text that comes without key events (an input method, a touch keyboard,
+// dictation) is typed as the window types its text input: each character
+// in code page 437 or its transliteration, a line end as Enter.
+function typeText(text) {
+  for (const line of text.split(/\r\n|\r|\n/).map((l, i) => [i, l])) {
+    if (line[0] > 0) pressKey("Enter");
+    for (const ch of line[1]) post({ kind: TEXT, scancode: 0, sym: 0, mods: 0, repeat: false, text: ch });
+  }
+}
+
+keys.addEventListener("beforeinput", (e) => {
+  if (e.isComposing) return;  // the word comes whole at the composition's end
+  const typed = { insertText: () => typeText(e.data || ""), insertReplacementText: () => typeText(e.data || ""),
+                  insertLineBreak: () => pressKey("Enter"), insertParagraph: () => pressKey("Enter"),
+                  deleteContentBackward: () => pressKey("Backspace"), deleteContentForward: () => pressKey("Delete") };
+  if (!typed[e.inputType]) return;
+  e.preventDefault();
+  startAudio();
+  typed[e.inputType]();
+});
+keys.addEventListener("compositionend", (e) => {
+  typeText(e.data || "");
+  keys.value = "";
+});
+// Whatever still reaches the field (input that could not be cancelled) is
+// typed, and the field is emptied.
+keys.addEventListener("input", (e) => {
+  if (e.isComposing || !keys.value) return;
+  typeText(keys.value);
+  keys.value = "";
+});
+
+// A paste types the clipboard's text as the window does.
+function paste(text) { if (text) post({ kind: PASTE, scancode: 0, sym: 0, mods: 0, repeat: false, text }); }
+keys.addEventListener("paste", (e) => {
+  e.preventDefault();
+  paste(e.clipboardData.getData("text/plain"));
+});
+
+// The row of the keys a touch keyboard lacks. Pressed, it leaves the focus
+// (and the touch keyboard) where they are.
+for (const button of document.querySelectorAll("#touch-keys button")) {
+  button.addEventListener("pointerdown", (e) => e.preventDefault());
+  button.addEventListener("mousedown", (e) => e.preventDefault());
+  button.addEventListener("click", () => {
+    startAudio();
+    pressKey(button.dataset.code);
+  });
+}
 
 // ---- The pointer ---------------------------------------------------------
 // Mouse, pen and touch alike: the screen's cell under a press of the main
@@ -207,13 +324,80 @@ function beep() {
 }
 
 // ---- Drive A ---------------------------------------------------------------
-function syncDrive(populate) {
-  return new Promise((resolve, reject) => FS.syncfs(populate, (err) => (err ? reject(err) : resolve())));
+// Kept in the browser's storage (IndexedDB), or in a folder of the user's
+// disk where the browser offers one (folder_drive.js).
+let folder = null;       // the folder's handle while drive A is one
+const known = new Map();  // what the folder holds, as far as the page knows
+
+// Drive A's files read from their store (populate) or written to it.
+async function syncDrive(populate) {
+  if (!folder) return new Promise((resolve, reject) => FS.syncfs(populate, (err) => (err ? reject(err) : resolve())));
+  if (!populate)
+    return FolderDrive.write(folder, driveEntries().map((name) => ({ name, bytes: FS.readFile(DRIVE + "/" + name) })), known);
+  const { files, tooLarge } = await FolderDrive.read(folder);
+  for (const { name, bytes } of files) {
+    FS.writeFile(DRIVE + "/" + name, bytes);
+    known.set(name, bytes);
+  }
+  if (tooLarge.length) notify(`Trop grands pour le lecteur A, laissés dans le dossier : ${tooLarge.join(", ")}`);
 }
 
-function driveFiles() {
+// The folder chosen before, when the browser still grants it; else drive A
+// is the browser's, and a notice offers the folder again.
+async function chosenFolder() {
+  if (!FolderDrive.offered) return null;
+  const chosen = await FolderDrive.remembered().catch(() => null);
+  if (!chosen) return null;
+  if ((await FolderDrive.permission(chosen, false).catch(() => "denied")) === "granted") return chosen;
+  notify(`Le dossier « ${chosen.name} » n'est pas ouvert : le lecteur A est celui du navigateur.`, { actions: [
+    [`Rouvrir « ${chosen.name} »`, async () => {
+      if ((await FolderDrive.permission(chosen, true)) === "granted") location.reload();
+    }],
+    ["Oublier ce dossier", () => FolderDrive.forget()],
+  ] });
+  return null;
+}
+
+// A folder of the disk becomes drive A, from the page's next start on
+// (now, the text on the screen kept as a closed tab keeps it).
+async function openFolder() {
+  let chosen;
+  try {
+    chosen = await showDirectoryPicker({ id: "almadrin", mode: "readwrite" });
+  } catch (err) {
+    if (err.name !== "AbortError") notify("Le dossier n'a pas pu être ouvert : " + err.message, { refusal: true });
+    return;
+  }
+  if ((await FolderDrive.permission(chosen, true)) !== "granted") {
+    notify(`Le navigateur ne laisse pas écrire dans « ${chosen.name} ».`, { refusal: true });
+    return;
+  }
+  await FolderDrive.remember(chosen);
+  location.reload();
+}
+
+async function leaveFolder() {
+  await FolderDrive.forget();
+  location.reload();
+}
+
+function showDriveStore() {
+  document.getElementById("drive-place").textContent =
+    folder ? `Dans le dossier « ${folder.name} » du disque.` : "Dans le navigateur.";
+  document.getElementById("open-folder").hidden = !FolderDrive.offered || folder !== null;
+  document.getElementById("leave-folder").hidden = folder === null;
+}
+document.getElementById("open-folder").addEventListener("click", openFolder);
+document.getElementById("leave-folder").addEventListener("click", leaveFolder);
+
+// The files of drive A, backups apart: a name that starts with a dot is
+// hidden from the programs (".LETTRE.TXT.bak", the version before the
+// last save).
+function driveEntries() {
   return FS.readdir(DRIVE).filter((n) => n !== "." && n !== ".." && FS.isFile(FS.stat(DRIVE + "/" + n).mode)).sort();
 }
+function driveFiles() { return driveEntries().filter((n) => !n.startsWith(".")); }
+function backupFiles() { return driveEntries().filter((n) => /^\..+\.bak$/.test(n)); }
 
 function download(name, bytes, type) {
   const url = URL.createObjectURL(new Blob([bytes], { type }));
@@ -226,27 +410,61 @@ function download(name, bytes, type) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-function showDrive() {
-  const list = document.getElementById("drive");
-  list.replaceChildren();
-  for (const name of driveFiles()) {
-    const item = document.createElement("li");
+// Bytes handed to the engine and back: `call` gets their place and count
+// and gives the place of its result, whose count it wrote at `size`.
+function throughEngine(bytes, call) {
+  const at = engine._malloc(bytes.length + 1), size = engine._malloc(4);
+  HEAPU8.set(bytes, at);
+  const out = call(at, bytes.length, size);
+  const result = HEAPU8.slice(out, out + HEAP32[size >> 2]);
+  engine._free(at);
+  engine._free(size);
+  return result;
+}
+
+// A text of the programs as the computer's UTF-8 text file.
+page.exportText = (bytes) => throughEngine(bytes, (at, count, size) => engine._almadrin_export_text(at, count, size));
+
+function fileItem(name, downloads) {
+  const item = document.createElement("li");
+  const label = document.createElement("span");
+  label.textContent = name;
+  const size = document.createElement("span");
+  size.className = "size";
+  size.textContent = ` ${FS.stat(DRIVE + "/" + name).size} octets `;
+  item.append(label, size);
+  for (const [text, title, bytes] of downloads) {
     const button = document.createElement("button");
-    button.textContent = name;
-    button.title = "Télécharger " + name;
-    button.addEventListener("click", () => download(name, FS.readFile(DRIVE + "/" + name), "application/octet-stream"));
-    const size = document.createElement("span");
-    size.textContent = ` ${FS.stat(DRIVE + "/" + name).size} octets`;
-    item.append(button, size);
-    list.append(item);
+    button.textContent = text;
+    button.title = title;
+    button.addEventListener("click", () => download(name.replace(/^\./, ""), bytes(), "application/octet-stream"));
+    item.append(" ", button);
   }
+  return item;
+}
+
+// Each file of drive A to download as it is; a text also as UTF-8, the
+// computer's format. Backups in their own list.
+function showDrive() {
+  const asIs = (name) => ["tel quel", `Télécharger ${name} tel qu'il est sur le lecteur A`,
+                          () => FS.readFile(DRIVE + "/" + name)];
+  const utf8 = (name) => ["UTF-8", `Télécharger ${name} en texte UTF-8`,
+                          () => page.exportText(FS.readFile(DRIVE + "/" + name))];
+  const isText = (name) => /\.TXT$/i.test(name);
+  document.getElementById("drive").replaceChildren(...driveFiles().map(
+    (name) => fileItem(name, isText(name) ? [utf8(name), asIs(name)] : [asIs(name)])));
+  const backups = backupFiles();
+  document.getElementById("backups").replaceChildren(...backups.map(
+    (name) => fileItem(name, /\.TXT\./i.test(name) ? [utf8(name), asIs(name)] : [asIs(name)])));
+  document.getElementById("backups-section").hidden = backups.length === 0;
 }
 
 async function store(wake) {
   try {
     await syncDrive(false);
   } catch (err) {
-    status("Le lecteur A n'a pas pu être enregistré dans le navigateur : " + err);
+    notify(`Le lecteur A n'a pas pu être enregistré ${folder ? "dans le dossier" : "dans le navigateur"} : ${err}`,
+           { refusal: true });
   }
   showDrive();
   wake();
@@ -262,51 +480,99 @@ function driveName(hostName) {
   return name || null;
 }
 
-// An uploaded text in the programs' format, and the encoding it was read
-// as ("?" after a guess); an empty one when it was kept as it was.
+// An uploaded text in the programs' format, the encoding it was read as
+// ("?" after a guess; empty when it was kept as it was) and what the
+// conversion changed, a line for each change.
 function importText(bytes) {
-  const at = engine._malloc(bytes.length + 1), size = engine._malloc(4), encoding = engine._malloc(24);
-  HEAPU8.set(bytes, at);
-  const out = engine._almadrin_import_text(at, bytes.length, size, encoding);
-  const text = { bytes: HEAPU8.slice(out, out + HEAP32[size >> 2]), encoding: UTF8ToString(encoding) };
-  engine._free(at);
-  engine._free(size);
-  engine._free(encoding);
+  const said = engine._malloc(8);
+  const converted = throughEngine(bytes, (at, count, size) => engine._almadrin_import_text(at, count, size, said, said + 4));
+  const text = { bytes: converted, encoding: UTF8ToString(HEAP32[said >> 2]), report: UTF8ToString(HEAP32[(said >> 2) + 1]) };
+  engine._free(said);
   return text;
 }
 
-async function upload(files) {
-  const refused = [], converted = [];
+// Files from the computer put on drive A, texts in the programs' format;
+// gives the names they took. Each conversion is said, with what it changed,
+// and the original can be kept instead.
+async function addFiles(files) {
+  const refused = [], added = [], asTheyCame = [];
   for (const file of files) {
     const name = driveName(file.name);
     if (!name) {
       refused.push(file.name);
       continue;
     }
-    let bytes = new Uint8Array(await file.arrayBuffer());
-    if (name.endsWith(".TXT")) {
-      const text = importText(bytes);
-      bytes = text.bytes;
-      if (text.encoding) converted.push(`${name} (${text.encoding})`);
+    const original = new Uint8Array(await file.arrayBuffer());
+    const text = name.endsWith(".TXT") ? importText(original) : { bytes: original, encoding: "" };
+    if (keepReplaced(name, text.bytes))
+      notify(`${name} remplace celui du lecteur A, gardé dans les copies de sécurité (.${name}.bak).`);
+    FS.writeFile(DRIVE + "/" + name, text.bytes);
+    added.push(name);
+    if (!text.encoding) {
+      asTheyCame.push(name);
+      continue;
     }
-    FS.writeFile(DRIVE + "/" + name, bytes);
+    const guess = text.encoding.endsWith("?");
+    const changes = text.report ? `\nCaractères changés :\n${text.report.trimEnd()}` : "";
+    notify(`${name} : lu comme ${text.encoding.replace(/\?$/, "")}${guess ? " (une supposition)" : ""}, converti au format des programmes (page de code 437, un retour chariot à chaque fin de paragraphe).${changes}`,
+           { actions: [["Garder l'original", () => keepOriginal(name, original)]] });
   }
   await syncDrive(false);
   showDrive();
-  const said = refused.length ? "Noms refusés (8 caractères, un point, 3 caractères) : " + refused.join(", ")
-                              : `${files.length} fichier(s) ajouté(s) au lecteur A`;
-  status(converted.length ? `${said} ; convertis au format des programmes : ${converted.join(", ")}` : said);
+  if (asTheyCame.length) notify(`Ajouté(s) au lecteur A tel(s) quel(s) : ${asTheyCame.join(", ")}`);
+  if (refused.length)
+    notify("Noms refusés (8 caractères, un point, 3 caractères) : " + refused.join(", "), { refusal: true });
+  return added;
 }
 
-document.getElementById("upload").addEventListener("change", (e) => {
-  upload([...e.target.files]);
+// A file of drive A about to be replaced by other bytes is kept as its
+// backup, as a save keeps the version before it; true when it was.
+function keepReplaced(name, bytes) {
+  const path = DRIVE + "/" + name;
+  if (!FS.analyzePath(path).exists) return false;
+  const old = FS.readFile(path);
+  if (old.length === bytes.length && old.every((b, i) => b === bytes[i])) return false;
+  FS.writeFile(DRIVE + "/." + name + ".bak", old);
+  return true;
+}
+
+async function keepOriginal(name, bytes) {
+  FS.writeFile(DRIVE + "/" + name, bytes);
+  await syncDrive(false);
+  showDrive();
+}
+
+document.getElementById("upload").addEventListener("change", async (e) => {
+  const files = [...e.target.files];
   e.target.value = "";
+  await addFiles(files);
+  focusScreen();
 });
 page.driveZip = () => Zip.make(driveFiles().map((name) => ({
   name, data: FS.readFile(DRIVE + "/" + name), date: new Date(FS.stat(DRIVE + "/" + name).mtime),
 })));
 document.getElementById("download-all").addEventListener("click", () => {
   download("lecteur-a.zip", page.driveZip(), "application/zip");
+});
+
+// A file dropped on the screen goes on drive A, converted as an upload is;
+// a text then loads in the program as a file dropped on the window does.
+stage.addEventListener("dragover", (e) => {
+  e.preventDefault();
+  e.dataTransfer.dropEffect = "copy";
+});
+stage.addEventListener("drop", async (e) => {
+  e.preventDefault();
+  const added = await addFiles([...e.dataTransfer.files]);
+  for (const name of added) {
+    if (!page.running)
+      notify(`${name} est sur le lecteur A ; choisissez un programme pour le charger.`);
+    else if (!name.endsWith(".TXT"))
+      notify(`${name} est sur le lecteur A, mais n'est pas chargé : seuls les textes NOM.TXT se chargent.`, { refusal: true });
+    else
+      post({ kind: DROP, scancode: 0, sym: 0, mods: 0, repeat: false, text: name });
+  }
+  focusScreen();
 });
 
 // ---- Leaving the page ------------------------------------------------------
@@ -395,6 +661,9 @@ const engine = {
     },
     nextEvent() { return events.shift(); },
     title(text) { document.title = text; },
+    // The host's lines (the drive's backups) name drive A's files by their paths.
+    notice(line) { notify(line.replaceAll(DRIVE + "/", "")); },
+    clipboard(text) { if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {}); },
     beep,
     store,
     print,
@@ -427,23 +696,38 @@ async function loadData() {
 
 async function prepare() {
   FS.mkdir(DRIVE);
-  FS.mount(IDBFS, {}, DRIVE);
+  folder = await chosenFolder();
+  if (!folder) FS.mount(IDBFS, {}, DRIVE);
   FS.mkdir(DATA);
   await Promise.all([syncDrive(true), loadData()]);
   FS.chdir(DRIVE);
   const kept = await restoreKeptTexts();
+  if (kept.length) await syncDrive(false);
+  showDriveStore();
   showDrive();
   page.state = "ready";
-  status(kept.length ? `Le texte non enregistré est gardé sur le lecteur A : ${kept.join(", ")}. Choisissez un programme.`
-                     : "Choisissez un programme.");
+  status("Choisissez un programme.");
   const asked = new URLSearchParams(location.search).get("program");
+  const left = sessionStorage.getItem(SWITCHED);
+  sessionStorage.removeItem(SWITCHED);
+  if (kept.length) {
+    const files = kept.join(", ");
+    notify(left ? `Le texte de ${left} n'était pas enregistré : il a été gardé sur le lecteur A dans ${files} avant de lancer ${asked}.`
+                : `Le texte qui était à l'écran quand la page s'est fermée n'était pas enregistré : il est gardé sur le lecteur A dans ${files}.`);
+  }
   if (PROGRAMS.includes(asked)) run(asked);
 }
+
+// Set while the page starts anew for another program: the program that
+// ran, so that the next start can say where its text went.
+const SWITCHED = "almadrin.switched";
 
 async function run(name) {
   if (page.running) {
     // A running program cannot be stopped from outside: the page starts
-    // anew with the other one (what it saved is on drive A).
+    // anew with the other one (what it saved is on drive A, the text on
+    // its screen is kept as a closed tab keeps it).
+    sessionStorage.setItem(SWITCHED, page.running);
     const params = new URLSearchParams(location.search);
     params.set("program", name);
     location.search = params;
@@ -451,18 +735,20 @@ async function run(name) {
   }
   page.running = name;
   page.state = "running";
-  status(name + " — cliquez sur l'écran pour taper.");
+  document.body.classList.add("running");
+  status(name + " — touchez ou cliquez l'écran pour taper.");
   for (const b of document.querySelectorAll("#programs button")) b.classList.toggle("current", b.dataset.program === name);
-  canvas.focus();
+  focusScreen();
   const code = await engine.ccall("almadrin_run", "number", ["string"], [name], { async: true });
   page.running = null;
   page.state = "ended";
   page.exitCode = code;
   document.title = "Almadrin";
+  document.body.classList.remove("running");
   status(`${name} est terminé. Choisissez un programme.`);
 }
 
-for (const button of document.querySelectorAll("#programs button"))
+for (const button of document.querySelectorAll("button[data-program]"))
   button.addEventListener("click", () => { if (page.state !== "loading") run(button.dataset.program); });
 
 fitCanvas();

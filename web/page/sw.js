@@ -8,8 +8,9 @@ const CACHE = "almadrin";
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    const files = ["./", "index.html", "almadrin.css", "zip.js", "page.js", "almadrin.js",
-                   "almadrin.wasm", "data/files.txt"];
+    const files = ["./", "index.html", "almadrin.css", "zip.js", "folder_drive.js", "page.js", "almadrin.js", "almadrin.wasm",
+                   "manifest.webmanifest", "data/files.txt",
+                   ...[32, 48, 192, 256, 512].map((size) => `icons/${size}x${size}/almadrin.png`)];
     const list = await (await fetch("data/files.txt")).text();
     await cache.addAll(files.concat(list.split("\n").filter(Boolean).map((f) => "data/" + f)));
     await self.skipWaiting();

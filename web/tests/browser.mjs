@@ -28,7 +28,8 @@ export async function closeChromium(browser) {
   fs.rmSync(browser.profile, { recursive: true, force: true });
 }
 
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+                ".png": "image/png", ".webmanifest": "application/manifest+json" };
 
 // Serves folder on a free port of the loopback address; gives its base URL.
 export function serveFolder(folder) {

@@ -9,6 +9,8 @@ if [ ! -d "$WEB/node_modules/puppeteer-core" ]; then
   echo "puppeteer-core is not installed: run tools/setup.sh (npm ci in web/)" >&2
   exit 1
 fi
+# The drive layer over a folder of the disk needs no browser.
+node --test "$WEB/tests/folder_drive.test.mjs"
 if ! node "$WEB/tests/chromium_starts.mjs"; then
   echo "SKIPPED: chromium cannot start on this machine; the browser tests did not run" >&2
   exit 77

@@ -27,6 +27,8 @@ struct Prepared {
 };
 Prepared prepared;
 std::atomic<bool> armed{false};
+// Set by the program's thread, read by the rescue on any thread.
+std::array<std::atomic<bool>, kMostRecoveryNames> takenOnDriveA;
 struct sigaction previous[kSignalCount];
 // Room to run the handler on when the stack itself overflowed.
 alignas(16) char alternateStack[64 * 1024];
@@ -45,7 +47,9 @@ void keepText() {
   Pos from = 0;
   uint32_t size = 0;
   if (!textToKeep(*prepared.data, prepared.place, *prepared.known, from, size) || !claimTextKeeping()) return;
-  KeptTextFile kept = writeKeptText(prepared.places, prepared.data->view(from, size), size);
+  bool taken[kMostRecoveryNames];
+  for (int n = 0; n < kMostRecoveryNames; ++n) taken[n] = takenOnDriveA[size_t(n)];
+  KeptTextFile kept = writeKeptText(prepared.places, prepared.data->view(from, size), size, taken);
   char line[sizeof kept.path * 2 + 256];
   size_t length = keptTextReport(kept, prepared.program, line, sizeof line - 1);
   line[length++] = '\n';
@@ -90,6 +94,10 @@ void armRescue(const DataSpace& data, const KnownContents& known, const TextPlac
   action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (int i = 0; i < kSignalCount; ++i) sigaction(kCrashSignals[i], &action, &previous[i]);
+}
+
+void noteRecoveryNamesTaken(const std::array<bool, kMostRecoveryNames>& taken) {
+  for (int n = 0; n < kMostRecoveryNames; ++n) takenOnDriveA[size_t(n)] = taken[size_t(n)];
 }
 
 void disarmRescue() {

@@ -7,7 +7,10 @@
 // once: by the normal end or by the rescue, whichever claims it first.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "frontends/host/kept_text_file.h"
 
 class DataSpace;
 class KnownContents;
@@ -20,6 +23,11 @@ struct TextPlace;
 void armRescue(const DataSpace& data, const KnownContents& known, const TextPlace& place, const KeptTextPlaces& places,
                const std::string& programName);
 void disarmRescue();
+
+// The RECUP numbers drive A shows in any case (recoveryNamesTaken), which
+// the rescue passes over, since it cannot list a folder: told once armed
+// and after each change the program makes to its drives.
+void noteRecoveryNamesTaken(const std::array<bool, kMostRecoveryNames>& taken);
 
 // A front-end that changes the terminal names how to put it back
 // (async-signal-safe); nullptr when there is nothing to do any more.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <system_error>
 
-#include "platform/dos_names.h"
+#include "platform/folder_listings.h"
 
 namespace fs = std::filesystem;
 
@@ -15,17 +15,27 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, error);
 }
 
-// The drive whose folder is `folder`, mapping the first free one from B to
-// it when none is. `folderOf` gives a letter's folder, if it is a drive.
-std::optional<char> driveOf(const fs::path& folder, const std::function<std::optional<fs::path>(char)>& folderOf,
-                            const std::function<void(char, const fs::path&)>& map) {
+// The drive whose folder is `folder`, if one is. `folderOf` gives a
+// letter's folder, if it is a drive.
+std::optional<char> driveOf(const fs::path& folder, const std::function<std::optional<fs::path>(char)>& folderOf) {
   for (char letter = 'A'; letter <= 'F'; ++letter)
     if (auto mapped = folderOf(letter); mapped && sameFolder(*mapped, folder)) return letter;
+  return std::nullopt;
+}
+
+std::optional<char> freeDrive(const std::function<std::optional<fs::path>(char)>& folderOf) {
   for (char letter = 'B'; letter <= 'F'; ++letter)
-    if (!folderOf(letter)) {
-      map(letter, folder);
-      return letter;
-    }
+    if (!folderOf(letter)) return letter;
+  return std::nullopt;
+}
+
+// A letter's folder among the run's drives (A, the working directory,
+// unless --drive gives another), if it is one.
+std::optional<fs::path> runFolder(const HostOptions& options, char letter) {
+  for (const auto& [given, path] : options.drives)
+    if (given == letter) return path;
+  std::error_code gone;
+  if (letter == 'A') return fs::current_path(gone);  // as the drive has it
   return std::nullopt;
 }
 
@@ -33,7 +43,7 @@ std::optional<char> driveOf(const fs::path& folder, const std::function<std::opt
 // such as MALETT~1.TXT for a host name that is no DOS name); a file still to
 // be made must be named as DOS names it.
 std::optional<std::string> shownName(const fs::path& folder, const std::string& file, bool mayBeNew) {
-  for (const auto& entry : hostEntries(folder))
+  for (const auto& entry : folderListings().entries(folder))
     if (entry.path.filename() == file) return entry.dosName;
   if (!mayBeNew) return std::nullopt;
   auto name = splitName(file, false);
@@ -66,13 +76,10 @@ bool refusedLink(const fs::path& file, const fs::path& folder, bool followLinks,
 }  // namespace
 
 std::optional<char> driveForFolder(HostOptions& options, const fs::path& folder) {
-  auto folderOf = [&](char letter) -> std::optional<fs::path> {
-    for (const auto& [given, path] : options.drives)
-      if (given == letter) return path;
-    if (letter == 'A') return fs::path(".");
-    return std::nullopt;
-  };
-  return driveOf(folder, folderOf, [&](char l, const fs::path& f) { options.drives.emplace_back(l, f); });
+  auto folderOf = [&](char letter) { return runFolder(options, letter); };
+  auto letter = driveOf(folder, folderOf);
+  if (!letter && (letter = freeDrive(folderOf))) options.drives.emplace_back(*letter, folder);
+  return letter;
 }
 
 std::optional<std::string> documentDosName(HostOptions& options, std::string& error) {
@@ -85,12 +92,19 @@ std::optional<std::string> documentDosName(HostOptions& options, std::string& er
     return std::nullopt;
   }
   if (refusedLink(file, folder, options.followLinks, shown, error)) return std::nullopt;
-  auto base = textBase(shownName(folder, file.filename().string(), true), false);
+  // Listed under its drive's folder, as the drive lists it.
+  auto folderOf = [&](char letter) { return runFolder(options, letter); };
+  auto letter = driveOf(folder, folderOf);
+  auto base = textBase(shownName(letter ? *folderOf(*letter) : folder, file.filename().string(), true), false);
   if (!base) {
-    error = shown + " is no text file name: a new file is named NAME or NAME.TXT, with 1 to 8 letters, digits or signs";
+    error = fs::exists(file, ignored)
+                ? shown + " is no NAME.TXT text: only texts named NAME.TXT load; convert it into one with "
+                          "almadrin-convert --to=dos FILE NAME.TXT"
+                : shown + " is no text file name: a new file is named NAME or NAME.TXT, with 1 to 8 letters, "
+                          "digits or signs";
     return std::nullopt;
   }
-  auto letter = driveForFolder(options, folder);
+  if (!letter) letter = driveForFolder(options, folder);
   if (!letter) {
     error = shown + ": its folder is none of the drives A to F, and none is free";
     return std::nullopt;
@@ -107,13 +121,14 @@ std::optional<std::string> droppedDosName(Dos& dos, const fs::path& file, std::s
   }
   fs::path folder = folderOfFile(file);
   if (refusedLink(file, folder, dos.followsLinks(), shown, error)) return std::nullopt;
-  auto base = textBase(shownName(folder, file.filename().string(), false), true);
+  auto folderOf = [&](char l) { return dos.driveFolder(l); };
+  auto letter = driveOf(folder, folderOf);
+  auto base = textBase(shownName(letter ? *folderOf(*letter) : folder, file.filename().string(), false), true);
   if (!base) {
     error = shown + " is no text: only NAME.TXT files load";
     return std::nullopt;
   }
-  auto letter = driveOf(
-      folder, [&](char l) { return dos.driveFolder(l); }, [&](char l, const fs::path& f) { dos.mapDrive(l, f); });
+  if (!letter && (letter = freeDrive(folderOf))) dos.mapDrive(*letter, folder);
   if (!letter) {
     error = shown + ": its folder is none of the drives A to F, and none is free";
     return std::nullopt;

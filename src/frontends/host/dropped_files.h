@@ -4,7 +4,10 @@
 // user: a program without a text (utilitaires), a file that is no NAME.TXT
 // text, a folder that no drive can be given, or a second file while the
 // first still waits. A file outside the drives' folders makes its folder the
-// first free drive from B for the rest of the run, and `tell` says so.
+// first free drive from B for the rest of the run, and `tell` says so. A
+// text that is not in the programs' format loads converted to it, as the
+// browser's upload converts it (convert/text_import.h), and `tell` says
+// what it was read as; the file itself stays as it is.
 #pragma once
 
 #include <filesystem>

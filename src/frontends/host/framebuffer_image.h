@@ -15,6 +15,8 @@ uint8_t pixelCgaIndex(const Display& display, uint8_t value);
 uint32_t pixelColour(const Display& display, uint8_t value);
 // Pixels row by row, display.pixelWidth() x 200.
 std::vector<uint32_t> framebufferPixels(const Display& display);
+// Pixel rows [top, bottom) of the same into pixels, row top first.
+void framebufferRows(const Display& display, int top, int bottom, uint32_t* pixels);
 // Through the cairo module, loaded at the first image (png_file.cpp); false
 // with error set when the module is missing or the file cannot be written.
 bool writePng(const Display& display, const std::string& path, std::string& error);

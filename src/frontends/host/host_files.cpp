@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/backup.h"
+#include "platform/file_replacement.h"
 
 namespace fs = std::filesystem;
 
@@ -74,8 +75,9 @@ bool writeIntoSpecialFile(const fs::path& path, const std::vector<uint8_t>& byte
 }  // namespace
 
 bool writeHostFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  fs::path target = linkedFile(path);  // a link stays a link
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+  if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     if (S_ISDIR(info.st_mode)) {
       error = "cannot write " + path.string() + ": it is a folder";
       return false;
@@ -84,26 +86,27 @@ bool writeHostFileAtomically(const fs::path& path, const std::vector<uint8_t>& b
     error = "cannot write " + path.string();
     return false;
   }
-  fs::path temporary = path;
-  temporary += ".new-" + std::to_string(::getpid());
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && writeAll(fd, bytes);
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
+  fs::path temporary;
+  int fd = createReplacement(target, target.filename().string(), temporary);
+  bool ok = fd >= 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  int why = errno;
+  if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, why = errno;
+  if (ok && !putInPlace(temporary, target)) ok = false, why = errno;
   if (!ok) {
-    error = "cannot write " + path.string();
-    ::unlink(temporary.c_str());
+    error = "cannot write " + path.string() + ": " + std::strerror(why);
+    if (fd >= 0) ::unlink(temporary.c_str());
   }
   return ok;
 }
 
 bool replaceHostFile(const fs::path& path, const std::vector<uint8_t>& bytes, bool backUp, std::string& notice,
                      std::string& error) {
+  // Beside the file a link leads to, as the drives' saves keep theirs.
+  fs::path target = linkedFile(path);
   struct stat info {};
-  if (backUp && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+  if (backUp && ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
     std::string why;
-    auto kept = keepBackup(path, false, why);
+    auto kept = keepBackup(target, false, why);
     notice = kept ? "the previous " + path.filename().string() + " is kept in " + kept->string()
                   : "the previous " + path.filename().string() + " could not be kept: " + why;
   }

@@ -19,10 +19,12 @@ constexpr size_t kLongestHostFile = size_t(64) << 20;
 // ends) give nothing, with the reason in error when it is given.
 std::optional<std::vector<uint8_t>> readHostFile(const std::filesystem::path& path, size_t limit,
                                                  std::string* error = nullptr);
-// Writes beside the file, flushes it to the disk, then renames it over the
-// old one: a failed write leaves the old file whole. A device or a pipe
-// (/dev/stdout, say) is written into as it is, never replaced; a folder is
-// refused. Error set on failure.
+// Writes beside the file under a temporary name of its own, flushes it to
+// the disk, then renames it over the old one (platform/file_replacement.h):
+// a failed write leaves the old file whole, writers at once each leave a
+// whole file, and a symbolic link stays a link to the file it replaces. A
+// device or a pipe (/dev/stdout, say) is written into as it is, never
+// replaced; a folder is refused. Error set on failure.
 bool writeHostFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error);
 // writeHostFileAtomically as the programs' saves do it: the version it
 // replaces is kept first as its backup (platform/backup.h) unless backUp is

@@ -207,8 +207,6 @@ constexpr size_t kUsageColumn = 33;
 
 }  // namespace
 
-std::span<const HostOption> hostOptionTable() { return kOptions; }
-
 const HostOption* hostOptionNamed(const std::string& name) {
   const std::string& wanted = name == "-h" ? std::string("--help") : name;
   for (const HostOption& option : kOptions)

@@ -4,7 +4,6 @@
 // made from this table, so they cannot disagree.
 #pragma once
 
-#include <span>
 #include <string>
 
 struct HostOptions;
@@ -20,7 +19,6 @@ struct HostOption {
   bool (*apply)(HostOptions& o, const std::string& value, std::string& error);
 };
 
-std::span<const HostOption> hostOptionTable();
 // The option of that name (-h is --help), or nullptr.
 const HostOption* hostOptionNamed(const std::string& name);
 

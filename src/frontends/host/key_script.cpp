@@ -12,22 +12,23 @@
 #include "convert/text_conversion.h"
 #include "frontends/host/host_files.h"
 #include "frontends/host/printable_text.h"
+#include "platform/pc_keys.h"
 
 namespace {
 
 const std::map<std::string, Keystroke>& namedKeys() {
   static const std::map<std::string, Keystroke> keys = [] {
     std::map<std::string, Keystroke> m = {
-        {"Enter", {13, 28}},   {"Esc", {27, 1}},     {"Bksp", {8, 14}},   {"Tab", {9, 15}},  {"Up", {0, 72}},
-        {"Down", {0, 80}},     {"Left", {0, 75}},    {"Right", {0, 77}},  {"Home", {0, 71}}, {"End", {0, 79}},
-        {"PgUp", {0, 73}},     {"PgDn", {0, 81}},    {"Ins", {0, 82}},    {"Del", {0, 83}},  {"C-Left", {0, 115}},
-        {"C-Right", {0, 116}}, {"C-Home", {0, 119}}, {"C-End", {0, 117}},
+        {"Enter", pc_key::enter.plain},  {"Esc", pc_key::escape.plain},  {"Bksp", pc_key::backspace.plain},
+        {"Tab", pc_key::tab.plain},      {"Up", pc_key::up.plain},       {"Down", pc_key::down.plain},
+        {"Left", pc_key::left.plain},    {"Right", pc_key::right.plain}, {"Home", pc_key::home.plain},
+        {"End", pc_key::end.plain},      {"PgUp", pc_key::pageUp.plain}, {"PgDn", pc_key::pageDown.plain},
+        {"Ins", pc_key::insert.plain},   {"Del", pc_key::del.plain},     {"C-Left", pc_key::left.ctrl},
+        {"C-Right", pc_key::right.ctrl}, {"C-Home", pc_key::home.ctrl},  {"C-End", pc_key::end.ctrl},
     };
-    for (int i = 1; i <= 10; ++i) m["F" + std::to_string(i)] = {0, uint8_t(58 + i)};
-    // Scan codes of the letter keys on the PC keyboard, for the Ctrl letters.
-    const uint8_t letterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-    for (int i = 0; i < 26; ++i) m[std::string("^") + char('A' + i)] = {uint8_t(i + 1), letterScan[i]};
+    for (int i = 1; i <= 10; ++i) m["F" + std::to_string(i)] = pc_key::function(i).plain;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      m[std::string("^") + letter] = {uint8_t(letter - 'A' + 1), pc_key::letterScan(letter)};
     return m;
   }();
   return keys;

@@ -20,6 +20,9 @@ inline constexpr char kModuleBuild[] = ALMADRIN_VERSION;
 struct FrontEndModule {
   const char* build;
   std::unique_ptr<FrontEnd> (*make)(const HostOptions& options, std::string& error, bool quiet);
+  // Shows why the program does not start, where the front-end can show it
+  // without starting (a dialog); nothing where it cannot. True when shown.
+  bool (*showRefusal)(const char* program, const char* why) = nullptr;
 };
 
 // The image module exports one of these as `almadrinImages`.

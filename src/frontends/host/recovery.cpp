@@ -1,27 +1,38 @@
 #include "frontends/host/recovery.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/settings.h"
 #include "frontends/host/crash_rescue.h"
+#include "platform/folder_listings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The RECUP numbers whose names drive A shows already, in any case.
-std::array<bool, kMostRecoveryNames> recoveryNamesTaken(Dos& dos) {
-  std::array<bool, kMostRecoveryNames> taken{};
-  for (int n = 0; n < kMostRecoveryNames; ++n) {
-    std::string name = n == 0 ? "RECUP.TXT" : "RECUP" + std::to_string(n) + ".TXT";
-    auto path = dos.hostPath("A:" + name);
-    std::error_code ec;
-    taken[size_t(n)] = path && fs::exists(fs::symlink_status(*path, ec));
-  }
-  return taken;
+// The n of a name RECUP.TXT (0) or RECUPn.TXT (1 to 999, as written), or -1.
+int recoveryNumber(const std::string& dosName) {
+  if (!dosName.starts_with("RECUP") || !dosName.ends_with(".TXT")) return -1;
+  std::string digits = dosName.substr(5, dosName.size() - 9);
+  if (digits.empty()) return 0;
+  if (digits.size() > 3 || digits[0] == '0' ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return -1;
+  return std::stoi(digits);
 }
 
 }  // namespace
+
+std::array<bool, kMostRecoveryNames> recoveryNamesTaken(Dos& dos) {
+  std::array<bool, kMostRecoveryNames> taken{};
+  // One look at the listing, not one per name: a folder just changed is
+  // read again at each look-up.
+  if (auto folder = dos.driveFolder('A'))
+    for (const HostEntry& entry : folderListings().entries(*folder))
+      if (int n = recoveryNumber(entry.dosName); n >= 0) taken[size_t(n)] = true;
+  return taken;
+}
 
 TextPlace textPlace(const Edition& edition) {
   DataSpace none;

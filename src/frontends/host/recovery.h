@@ -5,6 +5,7 @@
 // loaded whole or saved) and an empty one are not kept.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -31,6 +32,9 @@ TextPlace textPlace(const Edition& edition);
 bool textToKeep(const DataSpace& d, const TextPlace& place, const KnownContents& known, Pos& from, uint32_t& size);
 // The same as a string, or nothing.
 std::optional<std::string> textToKeep(Machine& machine, const Edition& edition);
+
+// The RECUP numbers whose names drive A shows already, in any case.
+std::array<bool, kMostRecoveryNames> recoveryNamesTaken(Dos& dos);
 
 // Writes the text to a new file: on drive A, as RECUP.TXT or the first
 // RECUPn.TXT it does not show, else in the first of `fallbacks` that takes

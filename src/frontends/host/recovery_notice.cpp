@@ -6,6 +6,8 @@
 
 #include <cctype>
 
+#include "platform/folder_listings.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,7 +61,7 @@ std::string filesHold(const KeptTexts& group) {
 std::vector<HostEntry> unloadedRecoveryFiles(const fs::path& folder) {
   std::vector<HostEntry> files;
   std::error_code ec;
-  for (const HostEntry& e : hostEntries(folder))
+  for (const HostEntry& e : folderListings().entries(folder))
     if ((isRecoveryName(e.dosName) || isStampedName(e.path.filename().string())) && fs::is_regular_file(e.path, ec) &&
         !loadedSince(e.path))
       files.push_back(e);

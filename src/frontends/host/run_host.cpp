@@ -20,9 +20,11 @@
 #include "frontends/host/recovery.h"
 #include "frontends/host/recovery_notice.h"
 #include "frontends/host/screen_text.h"
+#include "frontends/host/start_refusal.h"
 #include "frontends/host/state_folder.h"
 #include "frontends/host/version.h"
 #include "printer_output/printer_connection.h"
+#include "platform/folder_listings.h"
 #include "platform/rom_font.h"
 
 namespace {
@@ -101,10 +103,11 @@ std::string savedGlyphTable(const Edition& edition, const std::filesystem::path&
   std::vector<std::filesystem::path> folders{driveA};
   for (const auto& f : dataFolders) folders.push_back(f);
   for (const auto& folder : folders) {
-    auto file = findDosFile(folder, "GLYPHES.TAB");
-    if (!file) continue;
+    const HostEntry* file = folderListings().entry(folder, "GLYPHES.TAB");
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(file->path, ec)) continue;
     std::string table, why;
-    if (readGlyphTable(*file, table, why)) return table;
+    if (readGlyphTable(file->path, table, why)) return table;
     std::cerr << edition.programName << ": " << why << "; the built-in shapes are used\n";
     return {};
   }
@@ -193,7 +196,10 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
     std::cout << hostUsage(name, program.takesDocument);
     return 0;
   }
-  if (auto problem = startProblem(*options)) return cannotStart(name, *problem);
+  if (auto problem = startProblem(*options)) {
+    tellStartRefusal(*options, name, *problem);
+    return 2;
+  }
   if (options->print) {
     if (!program.print) {
       std::cerr << name << ": prints no documents (--print)\ntry --help\n";
@@ -209,14 +215,14 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
     }
     auto dosName = documentDosName(*options, error);
     if (!dosName) {
-      std::cerr << name << ": " << printableText(error) << "\n";
+      tellStartRefusal(*options, name, printableText(error));
       return 2;
     }
     document = *dosName;
   }
   std::string glyphs, why;
   if (!options->glyphsPath.empty() && !readGlyphTable(options->glyphsPath, glyphs, why)) {
-    std::cerr << program.edition.programName << ": " << why << "\n";
+    tellStartRefusal(*options, name, why);
     return 2;
   }
   auto dataFolders = dataDirectoriesFor(*options, program.edition);
@@ -226,8 +232,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   if (options->glyphsPath.empty()) glyphs = savedGlyphTable(program.edition, driveA, dataFolders);
   auto waiting = waitingTexts(*options, driveA);
   std::string recovery = recoveryNotice(waiting);
-  // Before the front-end starts any thread, so that they all leave the
-  // stop signals to the watcher.
+  // Before the front-end starts: a stop signal from then on is taken.
   StopSignals stops;
   auto frontEnd = makeFrontEnd(*options, error);
   if (!frontEnd) {
@@ -243,7 +248,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   machine.dos.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
   machine.dos.onBackupLost = [&](const std::string& line) { frontEnd->notice(name + ": " + line); };
   MissingFiles missing(program.edition.programName, options->dataDirectory);
-  machine.dos.setMissingFileReport([&missing](const std::string& name) { missing.add(name); });
+  machine.dos.setMissingFileReport([&missing](const std::string& file) { missing.add(file); });
   const uint8_t* screenGlyphs = kRomFont;
   if (!glyphs.empty()) {
     machine.memory.installResidentGlyphs(reinterpret_cast<const uint8_t*>(glyphs.data()));
@@ -253,7 +258,7 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   auto destination = chooseDestination(options->printer, frontEnd->interactive(),
                                        *printer_render::paperNamed(options->paper), printerError);
   if (!printerError.empty()) {
-    std::cerr << program.edition.programName << ": " << printerError << "\n";
+    tellStartRefusal(*options, name, printerError);
     return 2;
   }
   std::optional<PrinterConnection> printing;
@@ -265,6 +270,9 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   auto fallbacks = stateFolders();
   armRescue(machine.data, machine.dos.knownContents(), textPlace(program.edition), keptTextPlaces(driveA, fallbacks),
             program.edition.programName);
+  auto noteNames = [&machine] { noteRecoveryNamesTaken(recoveryNamesTaken(machine.dos)); };
+  noteNames();
+  machine.dos.afterChange = noteNames;
   stops.setRescue(
       [](int signal) {
         rescue();

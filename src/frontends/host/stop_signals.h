@@ -1,27 +1,24 @@
 // The signals that end a process by default (HUP, INT, QUIT, TERM, USR1,
 // USR2, PIPE, ALRM, XCPU, XFSZ, VTALRM, PROF) ask the program to stop.
-// While a StopSignals exists they are blocked in every thread and taken by
-// one watcher thread, which notes the first one and calls the front-end's
-// wake-up, so that a key wait blocked in the window system or on the
-// terminal returns and the run ends through HostExit, keeping the text.
-// None of them can end the process by its default action meanwhile; those
-// still pending at the end are taken, not delivered. Create it before any
-// other thread starts, and keep it until the text is kept and the screen
-// put back.
+// While a StopSignals exists, a handler notes the first one and makes a
+// file descriptor readable, which the front-ends' key waits watch with
+// their other input, so that the wait returns and the run ends through
+// HostExit, keeping the text. None of them can end the process by its
+// default action meanwhile; those still pending at the end are taken, not
+// delivered. A PIPE or XFSZ that the process raises itself, by writing to a
+// pipe nobody reads or past its file size limit, stops nothing: that write
+// fails. It starts no thread, and one exists at a time.
 //
 // An engine that does not come back to a key or a pause within the grace
-// time after a stop signal is taken to be stuck: the watcher then runs the
-// rescue, which keeps what it can and ends the process.
+// time after a stop signal is taken to be stuck: a timer started by the
+// first signal then runs the rescue, which keeps what it can and ends the
+// process.
 #pragma once
 
 #include <signal.h>
+#include <time.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 #include "platform/host_exit.h"
 
@@ -31,33 +28,28 @@ class StopSignals {
   ~StopSignals();
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
+  static constexpr int kSignals = 12;
 
-  // The set of signals watched.
-  static sigset_t set();
-
-  // Called on the watcher thread for each signal that arrives.
-  void setWake(std::function<void()> wake);
-  void setRescue(std::function<void(int signal)> rescue, std::chrono::milliseconds grace);
+  // Readable once a stop signal has arrived, and from then on.
+  int wakeFd() const { return wake_[0]; }
+  // Run from a signal handler: async-signal-safe, and it does not return.
+  void setRescue(void (*rescue)(int signal), std::chrono::milliseconds grace);
   // The run has reached its end: no rescue is needed any more.
   void ended();
 
   // The signal that arrived, or 0.
-  int received() const { return received_; }
+  int received() const;
   // Throws the host exit of a signal that arrived.
   void stopIfReceived() const;
 
  private:
-  void watch();
+  static void onStop(int signal, siginfo_t* info, void*);
+  static void onGraceOver(int, siginfo_t*, void*);
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::function<void()> wake_;
-  std::function<void(int)> rescue_;
-  std::chrono::milliseconds grace_{0};
-  bool ended_ = false;
-  bool closing_ = false;
+  int wake_[2] = {-1, -1};
+  timer_t graceTimer_{};
+  bool hasTimer_ = false;
+  struct sigaction previous_[kSignals];
+  struct sigaction previousGrace_;
   sigset_t previousMask_;
-  std::atomic<int> received_{0};
-  std::thread watcher_;
-  std::thread rescuer_;
 };

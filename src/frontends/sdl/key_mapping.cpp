@@ -2,35 +2,33 @@
 
 #include "convert/cp437.h"
 #include "frontends/host/pasted_text.h"
+#include "platform/pc_keys.h"
 
 namespace {
 
-// An editing or function key's keystrokes, plain and with Shift, Ctrl or
-// Alt held (the BIOS's extended codes).
+// The editing and function keys (F1-F10 apart: they follow each other).
 struct SpecialKey {
   SDL_Scancode scancode;
-  Keystroke plain, shift, ctrl, alt;
+  PcKeystrokes keystrokes;
 };
 
-constexpr Keystroke ext(uint8_t scan) { return {0, scan}; }
-
 constexpr SpecialKey kSpecialKeys[] = {
-    {SDL_SCANCODE_ESCAPE, {27, 1}, {27, 1}, {27, 1}, ext(1)},
-    {SDL_SCANCODE_BACKSPACE, {8, 14}, {8, 14}, {127, 14}, ext(14)},
-    {SDL_SCANCODE_TAB, {9, 15}, ext(15), ext(148), ext(165)},
-    {SDL_SCANCODE_RETURN, {13, 28}, {13, 28}, {10, 28}, ext(28)},
-    {SDL_SCANCODE_KP_ENTER, {13, 28}, {13, 28}, {10, 28}, ext(166)},
-    {SDL_SCANCODE_UP, ext(72), ext(72), ext(141), ext(152)},
-    {SDL_SCANCODE_DOWN, ext(80), ext(80), ext(145), ext(160)},
-    {SDL_SCANCODE_LEFT, ext(75), ext(75), ext(115), ext(155)},
-    {SDL_SCANCODE_RIGHT, ext(77), ext(77), ext(116), ext(157)},
-    {SDL_SCANCODE_HOME, ext(71), ext(71), ext(119), ext(151)},
-    {SDL_SCANCODE_END, ext(79), ext(79), ext(117), ext(159)},
-    {SDL_SCANCODE_PAGEUP, ext(73), ext(73), ext(132), ext(153)},
-    {SDL_SCANCODE_PAGEDOWN, ext(81), ext(81), ext(118), ext(161)},
-    {SDL_SCANCODE_INSERT, ext(82), ext(82), ext(146), ext(162)},
-    {SDL_SCANCODE_DELETE, ext(83), ext(83), ext(147), ext(163)},
-    {SDL_SCANCODE_F12, ext(134), ext(136), ext(138), ext(140)},
+    {SDL_SCANCODE_ESCAPE, pc_key::escape},
+    {SDL_SCANCODE_BACKSPACE, pc_key::backspace},
+    {SDL_SCANCODE_TAB, pc_key::tab},
+    {SDL_SCANCODE_RETURN, pc_key::enter},
+    {SDL_SCANCODE_KP_ENTER, pc_key::keypadEnter},
+    {SDL_SCANCODE_UP, pc_key::up},
+    {SDL_SCANCODE_DOWN, pc_key::down},
+    {SDL_SCANCODE_LEFT, pc_key::left},
+    {SDL_SCANCODE_RIGHT, pc_key::right},
+    {SDL_SCANCODE_HOME, pc_key::home},
+    {SDL_SCANCODE_END, pc_key::end},
+    {SDL_SCANCODE_PAGEUP, pc_key::pageUp},
+    {SDL_SCANCODE_PAGEDOWN, pc_key::pageDown},
+    {SDL_SCANCODE_INSERT, pc_key::insert},
+    {SDL_SCANCODE_DELETE, pc_key::del},
+    {SDL_SCANCODE_F12, pc_key::function(12)},
 };
 
 // The numeric keypad's editing keys, used when Num Lock is off (or Shift
@@ -43,36 +41,28 @@ constexpr SDL_Scancode kKeypadEditing[] = {SDL_SCANCODE_INSERT, SDL_SCANCODE_END
                                            SDL_SCANCODE_RIGHT, SDL_SCANCODE_HOME, SDL_SCANCODE_UP,
                                            SDL_SCANCODE_PAGEUP, SDL_SCANCODE_DELETE};
 
-// Physical keys of the PC keyboard and their scan codes.
+// Physical keys of the PC keyboard and their scan codes (the letters'
+// apart: they follow each other).
 struct ScanPair {
   SDL_Scancode scancode;
   uint8_t scan;
 };
 constexpr ScanPair kScanCodes[] = {
-    {SDL_SCANCODE_ESCAPE, 1},        {SDL_SCANCODE_1, 2},           {SDL_SCANCODE_2, 3},
-    {SDL_SCANCODE_3, 4},             {SDL_SCANCODE_4, 5},           {SDL_SCANCODE_5, 6},
-    {SDL_SCANCODE_6, 7},             {SDL_SCANCODE_7, 8},           {SDL_SCANCODE_8, 9},
-    {SDL_SCANCODE_9, 10},            {SDL_SCANCODE_0, 11},          {SDL_SCANCODE_MINUS, 12},
-    {SDL_SCANCODE_EQUALS, 13},       {SDL_SCANCODE_BACKSPACE, 14},  {SDL_SCANCODE_TAB, 15},
-    {SDL_SCANCODE_Q, 16},            {SDL_SCANCODE_W, 17},          {SDL_SCANCODE_E, 18},
-    {SDL_SCANCODE_R, 19},            {SDL_SCANCODE_T, 20},          {SDL_SCANCODE_Y, 21},
-    {SDL_SCANCODE_U, 22},            {SDL_SCANCODE_I, 23},          {SDL_SCANCODE_O, 24},
-    {SDL_SCANCODE_P, 25},            {SDL_SCANCODE_LEFTBRACKET, 26}, {SDL_SCANCODE_RIGHTBRACKET, 27},
-    {SDL_SCANCODE_RETURN, 28},       {SDL_SCANCODE_A, 30},          {SDL_SCANCODE_S, 31},
-    {SDL_SCANCODE_D, 32},            {SDL_SCANCODE_F, 33},          {SDL_SCANCODE_G, 34},
-    {SDL_SCANCODE_H, 35},            {SDL_SCANCODE_J, 36},          {SDL_SCANCODE_K, 37},
-    {SDL_SCANCODE_L, 38},            {SDL_SCANCODE_SEMICOLON, 39},  {SDL_SCANCODE_APOSTROPHE, 40},
-    {SDL_SCANCODE_GRAVE, 41},        {SDL_SCANCODE_BACKSLASH, 43},  {SDL_SCANCODE_NONUSHASH, 43},
-    {SDL_SCANCODE_Z, 44},            {SDL_SCANCODE_X, 45},          {SDL_SCANCODE_C, 46},
-    {SDL_SCANCODE_V, 47},            {SDL_SCANCODE_B, 48},          {SDL_SCANCODE_N, 49},
-    {SDL_SCANCODE_M, 50},            {SDL_SCANCODE_COMMA, 51},      {SDL_SCANCODE_PERIOD, 52},
-    {SDL_SCANCODE_SLASH, 53},        {SDL_SCANCODE_KP_DIVIDE, 53},  {SDL_SCANCODE_KP_MULTIPLY, 55},
-    {SDL_SCANCODE_SPACE, 57},
-    {SDL_SCANCODE_KP_7, 71},         {SDL_SCANCODE_KP_8, 72},       {SDL_SCANCODE_KP_9, 73},
-    {SDL_SCANCODE_KP_MINUS, 74},     {SDL_SCANCODE_KP_4, 75},       {SDL_SCANCODE_KP_5, 76},
-    {SDL_SCANCODE_KP_6, 77},         {SDL_SCANCODE_KP_PLUS, 78},    {SDL_SCANCODE_KP_1, 79},
-    {SDL_SCANCODE_KP_2, 80},         {SDL_SCANCODE_KP_3, 81},       {SDL_SCANCODE_KP_0, 82},
-    {SDL_SCANCODE_KP_PERIOD, 83},    {SDL_SCANCODE_NONUSBACKSLASH, 86},
+    {SDL_SCANCODE_ESCAPE, 1},          {SDL_SCANCODE_1, 2},               {SDL_SCANCODE_2, 3},
+    {SDL_SCANCODE_3, 4},               {SDL_SCANCODE_4, 5},               {SDL_SCANCODE_5, 6},
+    {SDL_SCANCODE_6, 7},               {SDL_SCANCODE_7, 8},               {SDL_SCANCODE_8, 9},
+    {SDL_SCANCODE_9, 10},              {SDL_SCANCODE_0, 11},              {SDL_SCANCODE_MINUS, 12},
+    {SDL_SCANCODE_EQUALS, 13},         {SDL_SCANCODE_BACKSPACE, 14},      {SDL_SCANCODE_TAB, 15},
+    {SDL_SCANCODE_LEFTBRACKET, 26},    {SDL_SCANCODE_RIGHTBRACKET, 27},   {SDL_SCANCODE_RETURN, 28},
+    {SDL_SCANCODE_SEMICOLON, 39},      {SDL_SCANCODE_APOSTROPHE, 40},     {SDL_SCANCODE_GRAVE, 41},
+    {SDL_SCANCODE_BACKSLASH, 43},      {SDL_SCANCODE_NONUSHASH, 43},      {SDL_SCANCODE_COMMA, 51},
+    {SDL_SCANCODE_PERIOD, 52},         {SDL_SCANCODE_SLASH, 53},          {SDL_SCANCODE_KP_DIVIDE, 53},
+    {SDL_SCANCODE_KP_MULTIPLY, 55},    {SDL_SCANCODE_SPACE, 57},          {SDL_SCANCODE_KP_7, 71},
+    {SDL_SCANCODE_KP_8, 72},           {SDL_SCANCODE_KP_9, 73},           {SDL_SCANCODE_KP_MINUS, 74},
+    {SDL_SCANCODE_KP_4, 75},           {SDL_SCANCODE_KP_5, 76},           {SDL_SCANCODE_KP_6, 77},
+    {SDL_SCANCODE_KP_PLUS, 78},        {SDL_SCANCODE_KP_1, 79},           {SDL_SCANCODE_KP_2, 80},
+    {SDL_SCANCODE_KP_3, 81},           {SDL_SCANCODE_KP_0, 82},           {SDL_SCANCODE_KP_PERIOD, 83},
+    {SDL_SCANCODE_NONUSBACKSLASH, 86},
 };
 
 const SpecialKey* specialKey(SDL_Scancode scancode) {
@@ -92,13 +82,11 @@ KeyAction press(Keystroke k) { return {KeyAction::keystroke, k}; }
 // An editing key or a function key, with the modifier that changes it;
 // nothing for other keys.
 std::optional<Keystroke> specialKeystroke(SDL_Scancode scancode, bool shift, bool ctrl, bool alt) {
-  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) {
-    uint8_t n = uint8_t(scancode - SDL_SCANCODE_F1);
-    return ext(uint8_t(alt ? 104 + n : ctrl ? 94 + n : shift ? 84 + n : 59 + n));
-  }
+  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10)
+    return pc_key::function(1 + (scancode - SDL_SCANCODE_F1)).held(shift, ctrl, alt);
   const SpecialKey* k = specialKey(scancode);
   if (!k) return std::nullopt;
-  return alt ? k->alt : ctrl ? k->ctrl : shift ? k->shift : k->plain;
+  return k->keystrokes.held(shift, ctrl, alt);
 }
 
 }  // namespace
@@ -106,7 +94,10 @@ std::optional<Keystroke> specialKeystroke(SDL_Scancode scancode, bool shift, boo
 std::optional<uint8_t> pcScanCode(SDL_Scancode scancode) {
   for (const ScanPair& p : kScanCodes)
     if (p.scancode == scancode) return p.scan;
-  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) return uint8_t(59 + (scancode - SDL_SCANCODE_F1));
+  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10)
+    return pc_key::function(1 + (scancode - SDL_SCANCODE_F1)).plain.scan;
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return pc_key::letterScan(char('A' + (scancode - SDL_SCANCODE_A)));
   return std::nullopt;
 }
 
@@ -125,18 +116,19 @@ KeyAction mapKey(SDL_Scancode scancode, SDL_Keycode sym, uint16_t modifiers) {
     // Shift inverts Num Lock, as on the PC.
     if (numLock != shift) return {KeyAction::text};
     if (auto k = specialKeystroke(kKeypadEditing[pad], false, ctrl, alt)) return press(*k);
-    return press(ext(76));  // the keypad's 5, which edits nothing
+    return press(pc_key::keypadCentre);
   }
   if (auto k = specialKeystroke(scancode, shift, ctrl, alt)) return press(*k);
 
   std::optional<uint8_t> scan = pcScanCode(scancode);
   // A key the PC lacks may still give a character of the layout.
   if (!scan) return {ctrl || alt ? KeyAction::ignored : KeyAction::text};
-  if (scancode == SDL_SCANCODE_SPACE && !ctrl) return alt ? press({' ', 57}) : KeyAction{KeyAction::text};
+  if (scancode == SDL_SCANCODE_SPACE && !ctrl)
+    return alt ? press({' ', *scan}) : KeyAction{KeyAction::text};
   if (alt && !ctrl) {
     // Alt with the digit row gives the codes 120-131, as the BIOS does.
     bool digitRow = *scan >= 2 && *scan <= 13;
-    return press(ext(digitRow ? uint8_t(*scan + 118) : *scan));
+    return press(pc_key::extended(digitRow ? uint8_t(*scan + 118) : *scan));
   }
   if (ctrl && !alt) {
     if (sym >= SDLK_a && sym <= SDLK_z) return press({uint8_t(sym - SDLK_a + 1), *scan});

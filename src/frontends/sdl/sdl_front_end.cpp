@@ -4,32 +4,46 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <optional>
 
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/dropped_files.h"
-#include "frontends/host/framebuffer_image.h"
 #include "frontends/host/input_queue.h"
 #include "frontends/host/pointer_keys.h"
 #include "frontends/host/printable_text.h"
 #include "frontends/host/real_time.h"
 #include "frontends/host/host_waits.h"
-#include "frontends/host/sharp_bilinear.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/sdl/beep_tone.h"
 #include "frontends/sdl/full_screen.h"
 #include "frontends/sdl/key_events.h"
 #include "frontends/sdl/pointer_cells.h"
 #include "frontends/sdl/screen_fit.h"
+#include "frontends/sdl/stop_wake.h"
 #include "frontends/sdl/window_clipboard.h"
 #include "frontends/sdl/window_icon.h"
+#include "frontends/sdl/window_picture.h"
 #include "frontends/sdl/x11_watch.h"
 
 namespace {
 
+// The window events after which the window still shows its picture: focus
+// given or taken, the pointer coming or going, a move.
+bool keepsPicture(uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_MOVED:
+      return true;
+    default:
+      return false;
+  }
+}
 
 class SdlFrontEnd : public FrontEnd, public Keyboard {
  public:
@@ -63,14 +77,12 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   bool fullscreen_;  // asked for at start
   std::optional<FullScreen> fullScreen_;
   ScriptKeyboard script_;
-  std::atomic<uint32_t> wakeEvent_{0};  // posted by the stop-signal watcher
+  uint32_t wakeEvent_ = 0;  // posted once a stop signal has arrived
+  std::optional<StopWake> stopWake_;
   uint32_t quietEvent_ = 0;
   StopSignals* stops_ = nullptr;
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  ScreenSize textureSize_{0, 0};
   std::optional<BeepTone> beep_;
   KeyEvents keyEvents_;
   InputQueue input_;  // typed ahead, as in the BIOS buffer, and the pointer's events
@@ -79,7 +91,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   bool waitsForDrop_ = false;   // the program waits where a dropped file is taken
   Machine* machine_ = nullptr;
   ProgramView view_;
-  uint32_t shownVersion_ = 0;
+  WindowPicture picture_;
   bool stale_ = true;  // the window needs drawing whatever the framebuffer did
   std::string title_;
   std::string notice_;  // shown as the title until noticeEnd_
@@ -94,13 +106,11 @@ SdlFrontEnd::SdlFrontEnd(const HostOptions& options, KeyScript script)
       pointer_(options.pointer) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
-  if (stops_) stops_->setWake(nullptr);
+  stopWake_.reset();
   beep_.reset();
   // A window destroyed under the program takes nothing more: any request on
   // it would be an X error, which SDL's teardown lets Xlib end the process on.
   if (x11WindowGone()) return;
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
 }
@@ -150,10 +160,13 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   scale = std::max(scale, 1);
   ScreenSize base = baseScreenSize(exactAspect_);
   uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // On X11 the window's surface is a shared-memory image that the server
+  // copies the changed rows from: cheaper than uploading them to a texture
+  // and compositing it with OpenGL, and without the GL stack's memory.
+  // Elsewhere SDL backs the surface with its own texture.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, base.w * scale, base.h * scale, flags);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
@@ -170,11 +183,7 @@ void SdlFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   view_ = view;
   stops_ = view.stops;
-  stops_->setWake([this] {
-    SDL_Event e{};
-    e.type = wakeEvent_;
-    if (e.type) SDL_PushEvent(&e);
-  });
+  stopWake_.emplace(stops_->wakeFd(), wakeEvent_);
   script_.attach(machine, view);
   pointer_.attach(machine, view.edition, view.glyphs);
   script_.onPointer = [this](const PointerEvent& e) { return pointer_.keysFor(e); };
@@ -247,16 +256,12 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
       throw HostExit{ExitReason::windowClosed, 0};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostExit{ExitReason::windowClosed, 0};
-      stale_ = true;
+      if (!keepsPicture(event.window.event)) stale_ = true;
       return;
     case SDL_SYSWMEVENT:
       takeX11Event(event);
       return;
-    case SDL_RENDER_DEVICE_RESET:  // the texture went with the device
-      SDL_DestroyTexture(texture_);
-      texture_ = nullptr;
-      stale_ = true;
-      return;
+    case SDL_RENDER_DEVICE_RESET:  // the texture behind the surface went with the device
     case SDL_RENDER_TARGETS_RESET:
       stale_ = true;
       return;
@@ -305,7 +310,7 @@ void SdlFrontEnd::handle(const SDL_Event& event) {
 void SdlFrontEnd::point(PointerEvent::Kind kind, int x, int y, int notches) {
   ScreenSize window{0, 0}, output{0, 0};
   SDL_GetWindowSize(window_, &window.w, &window.h);
-  SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+  SDL_GetWindowSizeInPixels(window_, &output.w, &output.h);  // the surface's size, which the picture is drawn at
   ScreenRect picture = fitScreen(output.w, output.h, exactAspect_, scale_ != 0);
   std::optional<CellPoint> cell = cellUnder(x, y, window, output, picture, machine_->display.cellColumns());
   if (!cell) return;
@@ -338,29 +343,12 @@ void SdlFrontEnd::showTitle() {
 
 void SdlFrontEnd::present() {
   showTitle();
-  const Display& display = machine_->display;
-  if (!stale_ && display.version() == shownVersion_) return;
-  // Drawn at the output's real pixel size, which a HiDPI desktop makes
-  // larger than the window's size.
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  ScreenRect place = fitScreen(outputWidth, outputHeight, exactAspect_, scale_ != 0);
-  if (place.w <= 0 || place.h <= 0) return;  // minimised: nothing to draw into
-  if (!texture_ || place.w != textureSize_.w || place.h != textureSize_.h) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, place.w, place.h);
-    textureSize_ = {place.w, place.h};
-  }
-  Picture screen{display.pixelWidth(), Display::kPixelRows, framebufferPixels(display)};
-  Picture shown = sharpBilinear(screen, place.w, place.h);
-  SDL_UpdateTexture(texture_, nullptr, shown.pixels.data(), place.w * int(sizeof(uint32_t)));
-  SDL_Rect target{place.x, place.y, place.w, place.h};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
-  shownVersion_ = display.version();
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;  // drawn at the next window event
+  if (stale_) picture_.forget();
   stale_ = false;
+  std::vector<SDL_Rect> changed = picture_.draw(machine_->display, *surface, exactAspect_, scale_ != 0);
+  if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window_, changed.data(), int(changed.size()));
 }
 
 }  // namespace

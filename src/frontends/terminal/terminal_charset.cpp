@@ -4,8 +4,10 @@
 
 #include <bit>
 #include <cctype>
+#include <climits>
 #include <clocale>
 #include <cstdlib>
+#include <cwchar>
 
 #include "convert/cp437.h"
 #include "convert/transliteration.h"
@@ -65,6 +67,15 @@ bool TerminalCharset::has(char32_t u) const {
 }
 
 char32_t TerminalCharset::shown(char32_t u) const { return has(u) ? u : asciiStandIn(u); }
+
+std::string TerminalCharset::text(char32_t u) const {
+  char32_t c = shown(u);
+  if (c < 128) return std::string(1, char(c));
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  size_t n = std::wcrtomb(bytes, wchar_t(c), &state);
+  return n == size_t(-1) ? "?" : std::string(bytes, n);
+}
 
 std::wstring TerminalCharset::line(std::string_view utf8Text) const {
   std::wstring out;

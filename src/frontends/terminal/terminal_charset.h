@@ -24,6 +24,8 @@ class TerminalCharset {
 
   // The character a cell shows for u: u itself, or its stand-in.
   char32_t shown(char32_t u) const;
+  // The bytes that show it, in the locale's encoding.
+  std::string text(char32_t u) const;
   // Whether painted cells can be drawn as braille dots (and the icon bar
   // as its pictures).
   bool showsBraille() const { return has(U'\u28FF'); }

@@ -24,6 +24,7 @@
 #include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_mouse.h"
+#include "frontends/terminal/terminal_output.h"
 #include "frontends/terminal/terminal_screen.h"
 
 namespace {
@@ -33,18 +34,7 @@ constexpr int kEscapeDelayMs = 25;
 // The terminal's strings that undo what curses set up, without padding.
 std::string resetSequence() {
   std::string out;
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-    const char* s = tigetstr(name);
-    if (!s || s == reinterpret_cast<const char*>(-1)) continue;
-    for (const char* p = s; *p; ++p) {
-      if (p[0] == '$' && p[1] == '<') {
-        while (*p && *p != '>') ++p;
-        if (!*p) break;
-        continue;
-      }
-      out += *p;
-    }
-  }
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) out += terminfoString(name);
   return out + BracketedPaste::kDisable + TerminalMouse::kDisable;
 }
 
@@ -73,12 +63,11 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   void waitForInput();
   void pause(std::chrono::milliseconds duration);
   void close();
-  // The notice on the terminal's last row, when the screen leaves it free.
+  // The notice, for the terminal's last row, while it lasts.
   void showNotice();
 
   ScriptKeyboard script_;
   TerminalScreen::Bar bar_;
-  int wakePipe_[2] = {-1, -1};
   StopSignals* stops_ = nullptr;
   SCREEN* terminal_ = nullptr;
   std::optional<TerminalCharset> charset_;
@@ -93,7 +82,6 @@ class TerminalFrontEnd : public FrontEnd, public Keyboard {
   InputQueue typed_;
   std::string notice_;
   uint64_t noticeEnd_ = 0;
-  bool noticeShown_ = false;
   std::vector<std::string> laterNotices_;  // for standard error, once the terminal is given back
 };
 
@@ -111,10 +99,6 @@ bool TerminalFrontEnd::open(std::string& error) {
   // Without braille dots the icons have no pictures: their keys' labels
   // stand for them.
   if (bar_ == TerminalScreen::Bar::automatic && !charset_->showsBraille()) bar_ = TerminalScreen::Bar::labels;
-  if (pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-    error = std::string("cannot make a pipe: ") + std::strerror(errno);
-    return false;
-  }
   termios original;
   tcgetattr(STDIN_FILENO, &original);
   terminal_ = newterm(nullptr, stdout, stdin);
@@ -133,6 +117,9 @@ bool TerminalFrontEnd::open(std::string& error) {
   set_escdelay(kEscapeDelayMs);
   curs_set(0);
   if (has_colors()) start_color();
+  // Curses sends its set-up (the alternate screen, the keypad's mode) at
+  // its first refresh; the screen draws itself from then on.
+  refresh();
   paste_.enable();
   if (pointer_.on()) mouse_.enable();
   return true;
@@ -140,6 +127,7 @@ bool TerminalFrontEnd::open(std::string& error) {
 
 void TerminalFrontEnd::close() {
   if (terminal_) {
+    if (screen_) screen_->release();
     putp(BracketedPaste::kDisable);
     if (pointer_.on()) putp(TerminalMouse::kDisable);
     endwin();
@@ -147,9 +135,6 @@ void TerminalFrontEnd::close() {
     terminal_ = nullptr;
     disarmCrashRestore();
   }
-  if (stops_) stops_->setWake(nullptr);
-  for (int& fd : wakePipe_)
-    if (fd >= 0) ::close(fd), fd = -1;
   for (const std::string& line : laterNotices_) FrontEnd::notice(line);
   laterNotices_.clear();
 }
@@ -164,21 +149,11 @@ void TerminalFrontEnd::notice(const std::string& line) {
   noticeEnd_ = steadyMs() + kNoticeMs;
 }
 
-void TerminalFrontEnd::showNotice() {
-  constexpr int kRowsWithAFreeOne = Display::kCellRows + 2;  // the screen, its key bar, the notice
-  bool on = steadyMs() < noticeEnd_ && LINES >= kRowsWithAFreeOne;
-  if (!on && !noticeShown_) return;
-  move(LINES - 1, 0);
-  clrtoeol();
-  if (on) mvaddnwstr(LINES - 1, 0, charset_->line(notice_).c_str(), COLS);
-  noticeShown_ = on;
-  refresh();
-}
+void TerminalFrontEnd::showNotice() { screen_->setNotice(steadyMs() < noticeEnd_ ? notice_ : ""); }
 
 void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine_ = &machine;
   stops_ = view.stops;
-  stops_->setWake([fd = wakePipe_[1]] { [[maybe_unused]] ssize_t n = write(fd, "!", 1); });
   screen_.emplace(view.glyphs, view.icons, bar_, *charset_);
   script_.attach(machine, view);
   pointer_.attach(machine, view.edition, view.glyphs);
@@ -189,8 +164,9 @@ void TerminalFrontEnd::attach(Machine& machine, const ProgramView& view) {
   machine.speaker.onBeep = [] { beep(); };
   machine.delay.onWait = [this](BusyLoop loop, uint32_t count) { pause(busyLoopDuration(loop, count)); };
   // A started program gets the terminal as the shell left it; on its return
-  // curses takes it back and paints the whole screen anew.
+  // curses takes it back, and the whole screen is drawn anew.
   machine.dos.beforeProgram = [this] {
+    screen_->release();
     if (pointer_.on()) putp(TerminalMouse::kDisable);
     def_prog_mode();
     endwin();
@@ -232,13 +208,10 @@ bool TerminalFrontEnd::readInput() {
 }
 
 void TerminalFrontEnd::waitForInput() {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {stops_->wakeFd(), POLLIN, 0}};
   poll(fds, 2, int(hostWaitMs(*machine_, noticeEnd_, steadyMs())));  // the resize signal interrupts it
   machine_->printer.closeIfIdle();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw HostExit{ExitReason::signal, 128 + SIGHUP};
-  char drain[16];
-  while (read(wakePipe_[0], drain, sizeof drain) > 0) {
-  }
 }
 
 Keystroke TerminalFrontEnd::readKeystroke() {
@@ -249,9 +222,9 @@ Keystroke TerminalFrontEnd::readKeystroke() {
     if (auto key = typed_.next([this](const PointerEvent& e) { return pointer_.keysFor(e); })) return *key;
     // Input curses already holds comes first: poll() does not see it.
     if (readInput()) continue;
+    showNotice();
     screen_->draw(machine_->display, resized_);
     resized_ = false;
-    showNotice();
     waitForInput();
   }
 }
@@ -276,7 +249,7 @@ void TerminalFrontEnd::pause(std::chrono::milliseconds duration) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     // Keys typed meanwhile wait in the terminal, as in the BIOS buffer.
-    pollfd fd{wakePipe_[0], POLLIN, 0};
+    pollfd fd{stops_->wakeFd(), POLLIN, 0};
     poll(&fd, 1, int(left.count()));
   }
 }

@@ -3,58 +3,68 @@
 #include <map>
 
 #include "frontends/host/pasted_text.h"
+#include "platform/pc_keys.h"
 
 namespace {
-
-constexpr Keystroke ext(uint8_t scan) { return {0, scan}; }
-
-// Scan codes of the letter keys on the PC keyboard, for the Ctrl letters
-// (a terminal does not tell where the key is).
-constexpr uint8_t kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 const std::map<std::string, Keystroke>& namedKeys() {
   static const std::map<std::string, Keystroke> keys = [] {
     std::map<std::string, Keystroke> m = {
-        {"KEY_UP", ext(72)},     {"KEY_DOWN", ext(80)},    {"KEY_LEFT", ext(75)},   {"KEY_RIGHT", ext(77)},
-        {"KEY_HOME", ext(71)},   {"KEY_END", ext(79)},     {"KEY_PPAGE", ext(73)},  {"KEY_NPAGE", ext(81)},
-        {"KEY_IC", ext(82)},     {"KEY_DC", ext(83)},      {"KEY_BACKSPACE", {8, 14}}, {"KEY_ENTER", {13, 28}},
-        {"KEY_BTAB", ext(15)},   {"KEY_SLEFT", ext(75)},   {"KEY_SRIGHT", ext(77)}, {"KEY_SR", ext(72)},
-        {"KEY_SF", ext(80)},     {"KEY_SHOME", ext(71)},   {"KEY_SEND", ext(79)},   {"KEY_SPREVIOUS", ext(73)},
-        {"KEY_SNEXT", ext(81)},  {"KEY_SIC", ext(82)},     {"KEY_SDC", ext(83)},
+        {"KEY_UP", pc_key::up.plain},
+        {"KEY_DOWN", pc_key::down.plain},
+        {"KEY_LEFT", pc_key::left.plain},
+        {"KEY_RIGHT", pc_key::right.plain},
+        {"KEY_HOME", pc_key::home.plain},
+        {"KEY_END", pc_key::end.plain},
+        {"KEY_PPAGE", pc_key::pageUp.plain},
+        {"KEY_NPAGE", pc_key::pageDown.plain},
+        {"KEY_IC", pc_key::insert.plain},
+        {"KEY_DC", pc_key::del.plain},
+        {"KEY_BACKSPACE", pc_key::backspace.plain},
+        {"KEY_ENTER", pc_key::enter.plain},
+        {"KEY_BTAB", pc_key::tab.shift},
+        {"KEY_SLEFT", pc_key::left.shift},
+        {"KEY_SRIGHT", pc_key::right.shift},
+        {"KEY_SR", pc_key::up.shift},
+        {"KEY_SF", pc_key::down.shift},
+        {"KEY_SHOME", pc_key::home.shift},
+        {"KEY_SEND", pc_key::end.shift},
+        {"KEY_SPREVIOUS", pc_key::pageUp.shift},
+        {"KEY_SNEXT", pc_key::pageDown.shift},
+        {"KEY_SIC", pc_key::insert.shift},
+        {"KEY_SDC", pc_key::del.shift},
         // The numeric keypad in application mode.
-        {"KEY_A1", ext(71)},     {"KEY_A3", ext(73)},      {"KEY_B2", ext(76)},     {"KEY_C1", ext(79)},
-        {"KEY_C3", ext(81)},
+        {"KEY_A1", pc_key::home.plain},
+        {"KEY_A3", pc_key::pageUp.plain},
+        {"KEY_B2", pc_key::keypadCentre},
+        {"KEY_C1", pc_key::end.plain},
+        {"KEY_C3", pc_key::pageDown.plain},
     };
     // xterm's modifier codes: 2 Shift, 3 Alt, 5 Ctrl, 6 Ctrl+Shift; each
     // with the keystroke the BIOS gives for that combination.
     struct Modified {
       const char* name;
-      Keystroke shift, alt, ctrl;
+      PcKeystrokes key;
     };
     const Modified modified[] = {
-        {"kUP", ext(72), ext(152), ext(141)},  {"kDN", ext(80), ext(160), ext(145)},
-        {"kLFT", ext(75), ext(155), ext(115)}, {"kRIT", ext(77), ext(157), ext(116)},
-        {"kHOM", ext(71), ext(151), ext(119)}, {"kEND", ext(79), ext(159), ext(117)},
-        {"kPRV", ext(73), ext(153), ext(132)}, {"kNXT", ext(81), ext(161), ext(118)},
-        {"kIC", ext(82), ext(162), ext(146)},  {"kDC", ext(83), ext(163), ext(147)},
+        {"kUP", pc_key::up},     {"kDN", pc_key::down}, {"kLFT", pc_key::left},   {"kRIT", pc_key::right},
+        {"kHOM", pc_key::home},  {"kEND", pc_key::end}, {"kPRV", pc_key::pageUp}, {"kNXT", pc_key::pageDown},
+        {"kIC", pc_key::insert}, {"kDC", pc_key::del},
     };
     for (const Modified& k : modified) {
       std::string name = k.name;
-      m[name + "2"] = k.shift;
-      m[name + "3"] = k.alt;
-      m[name + "5"] = k.ctrl;
-      m[name + "6"] = k.ctrl;
+      m[name + "2"] = k.key.shift;
+      m[name + "3"] = k.key.alt;
+      m[name + "5"] = k.key.ctrl;
+      m[name + "6"] = k.key.ctrl;
     }
     // F1-F12, then the same keys with Shift (F13-F24), Ctrl (F25-F36),
     // Ctrl+Shift (F37-F48) and Alt (F49-F60).
-    const uint8_t first[] = {59, 84, 94, 94, 104};
-    const uint8_t eleventh[] = {133, 135, 137, 137, 139};
-    for (int group = 0; group < 5; ++group)
-      for (int i = 0; i < 12; ++i) {
-        uint8_t scan = i < 10 ? uint8_t(first[group] + i) : uint8_t(eleventh[group] + i - 10);
-        m["KEY_F(" + std::to_string(12 * group + i + 1) + ")"] = ext(scan);
-      }
+    for (int n = 1; n <= 12; ++n) {
+      PcKeystrokes f = pc_key::function(n);
+      const Keystroke groups[] = {f.plain, f.shift, f.ctrl, f.ctrl, f.alt};
+      for (int group = 0; group < 5; ++group) m["KEY_F(" + std::to_string(12 * group + n) + ")"] = groups[group];
+    }
     return m;
   }();
   return keys;
@@ -64,13 +74,14 @@ const std::map<std::string, Keystroke>& namedKeys() {
 
 std::vector<Keystroke> keystrokesForCharacter(char32_t ch) {
   switch (ch) {
-    case 27: return {{27, 1}};
-    case 13: return {{13, 28}};
-    case 9: return {{9, 15}};
-    case 127: return {{8, 14}};  // what terminals send for Backspace
+    case 27: return {pc_key::escape.plain};
+    case 13: return {pc_key::enter.plain};
+    case 9: return {pc_key::tab.plain};
+    case 127: return {pc_key::backspace.plain};  // what terminals send for Backspace
     default: break;
   }
-  if (ch >= 1 && ch <= 26) return {{uint8_t(ch), kLetterScan[ch - 1]}};
+  // A terminal does not tell which key gave a Ctrl letter: its letter's.
+  if (ch >= 1 && ch <= 26) return {{uint8_t(ch), pc_key::letterScan(char('A' + ch - 1))}};
   if (ch < 32) return {};
   return keystrokesForTypedCharacter(ch);
 }

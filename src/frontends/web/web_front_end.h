@@ -20,11 +20,17 @@ class WebFrontEnd : public FrontEnd, private Keyboard {
   Keyboard& keyboard() override { return *this; }
   void attach(Machine& machine, const ProgramView& view) override;
   void finish(Machine& machine, const HostExit& exit) override;
+  // Shown in the page until the user puts it away.
+  void notice(const std::string& line) override;
 
  private:
-  Keystroke readKeystroke() override;
+  Keystroke readKeystroke() override { return *read(nullptr); }
+  std::optional<Keystroke> readKeystrokeOrDrop(const DroppedFile& dropped) override { return read(&dropped); }
+  // The next key; nothing when `dropped` is given and holds a file.
+  std::optional<Keystroke> read(const DroppedFile* dropped);
   // Moves the page's pending events into input_.
   void takeEvents();
+  void takeDrop(const std::string& name);
   void present();
 
   Machine* machine_ = nullptr;
@@ -34,4 +40,5 @@ class WebFrontEnd : public FrontEnd, private Keyboard {
   InputQueue input_;  // the keys and the pointer's events (mouse, pen, touch)
   Pointer pointer_{true};
   uint32_t shownVersion_ = ~0u;
+  bool waitsForDrop_ = false;  // the program waits where a dropped file is taken
 };

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/startup.h"
+#include "convert/cp437.h"
+#include "convert/text_conversion.h"
 #include "convert/text_import.h"
 #include "frontends/host/document_title.h"
 #include "frontends/host/recovery.h"
@@ -125,17 +127,52 @@ extern "C" EMSCRIPTEN_KEEPALIVE void almadrin_keep_text(const char* bytes, int s
   std::memcpy(out, name.c_str(), name.size() + 1);
 }
 
+namespace {
+
+// What the conversion of an uploaded text changed, a line for each change,
+// in the page's words.
+std::string changeReport(const ImportedText& text) {
+  auto became = [](const DosChar& to) {
+    if (to.kind == DosChar::unknown) return std::string(" : absent de la page de code 437, écrit « ? »");
+    if (to.bytes.empty()) return std::string(" : omis");
+    return " : écrit « " + dosToUtf8(to.bytes, TextPiece::fragment) + " »";
+  };
+  std::string report;
+  for (const TextChange& c : text.changes)
+    report += "ligne " + std::to_string(c.line) + ", colonne " + std::to_string(c.column) + " : « " + utf8(c.from) +
+              " »" + became(c.to) + "\n";
+  for (const auto& [u, count] : text.unlistedChanges)
+    report += "au-delà des " + std::to_string(DosText::kListedChanges) + " premiers : « " + utf8(u) + " »" +
+              became(dosCharFor(u)) + ", " + std::to_string(count) + " fois de plus\n";
+  return report;
+}
+
+}  // namespace
+
 // An uploaded text in the programs' format (see convert/text_import.h):
-// its bytes, their count in *size, valid until the next call. The encoding
-// it was read as is written to encoding (24 bytes), followed by "?" when it
-// is a guess; empty when the text was kept as it was.
+// its bytes, their count in *size, valid until the next call. *encoding is
+// what it was read as, followed by "?" when that is a guess, empty when the
+// text was kept as it was; *report says what the conversion changed, a line
+// for each change.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_import_text(const char* bytes, int size, int* outSize,
-                                                                   char* encoding) {
-  static std::string text;
+                                                                 const char** encoding, const char** report) {
+  static std::string text, said, changes;
   ImportedText imported = importText(std::string_view(bytes, size_t(size)));
   text = std::move(imported.bytes);
   *outSize = int(text.size());
-  std::string said = imported.encoding.substr(0, 22) + (imported.guessed ? "?" : "");
-  std::memcpy(encoding, said.c_str(), said.size() + 1);
+  said = imported.encoding + (imported.guessed ? "?" : "");
+  changes = changeReport(imported);
+  *encoding = said.c_str();
+  *report = changes.c_str();
+  return text.data();
+}
+
+// A text of the programs as the host's UTF-8 text file, as almadrin-convert
+// --to=utf8 writes it: its bytes, their count in *outSize, valid until the
+// next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* almadrin_export_text(const char* bytes, int size, int* outSize) {
+  static std::string text;
+  text = dosToUtf8(std::string_view(bytes, size_t(size)), TextPiece::wholeFile);
+  *outSize = int(text.size());
   return text.data();
 }

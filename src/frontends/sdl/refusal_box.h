@@ -1,0 +1,7 @@
+// A refusal at start shown as the desktop's dialog: a program opened from a
+// file manager has no terminal where standard error would be read.
+#pragma once
+
+// Shows WHY in a modal dialog titled PROGRAM until it is dismissed; false
+// when no dialog can be shown (no display).
+bool showRefusalBox(const char* program, const char* why);
