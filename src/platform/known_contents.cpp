@@ -1,9 +1,5 @@
 #include "platform/known_contents.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 
 void ContentPrint::add(const uint8_t* bytes, size_t count) {
@@ -17,10 +13,10 @@ ContentPrint contentPrint(const uint8_t* bytes, size_t count) {
   return print;
 }
 
-void KnownContents::record(const char* path, uint64_t device, uint64_t inode, const ContentPrint& print) {
-  forget(device, inode);
+void KnownContents::record(const char* path, const struct stat& seen, const ContentPrint& print) {
+  forget(seen.st_dev, seen.st_ino);
   Entry& e = entries_[next_];
-  e = {true, device, inode, print, {}};
+  e = {true, seen.st_dev, seen.st_ino, uint64_t(seen.st_size), seen.st_mtim, print, {}};
   if (std::strlen(path) < sizeof e.path) std::strcpy(e.path, path);
   next_ = (next_ + 1) % kFiles;
 }
@@ -30,20 +26,13 @@ void KnownContents::forget(uint64_t device, uint64_t inode) {
     if (e.used && e.device == device && e.inode == inode) e.used = false;
 }
 
-// Only open, fstat, read and close: a signal handler may call it.
+// Only stat: a signal handler may call it. A file loaded converted holds
+// other bytes than its print's, so it is its change time that tells.
 bool KnownContents::stillHolds(const Entry& e) {
-  if (!e.path[0]) return false;
-  int fd = ::open(e.path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool same = ::fstat(fd, &st) == 0 && uint64_t(st.st_dev) == e.device && uint64_t(st.st_ino) == e.inode &&
-              uint64_t(st.st_size) == e.print.size;
-  ContentPrint now;
-  uint8_t bytes[4096];
-  ssize_t n = 0;
-  while (same && (n = ::read(fd, bytes, sizeof bytes)) > 0) now.add(bytes, size_t(n));
-  ::close(fd);
-  return same && n == 0 && now == e.print;
+  struct stat now {};
+  return e.path[0] && ::stat(e.path, &now) == 0 && uint64_t(now.st_dev) == e.device &&
+         uint64_t(now.st_ino) == e.inode && uint64_t(now.st_size) == e.size && now.st_mtim.tv_sec == e.changed.tv_sec &&
+         now.st_mtim.tv_nsec == e.changed.tv_nsec;
 }
 
 bool KnownContents::holds(const ContentPrint& print) const {

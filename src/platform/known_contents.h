@@ -6,6 +6,8 @@
 // meanwhile. Plain fixed storage, so that a signal handler may ask it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,19 +23,21 @@ ContentPrint contentPrint(const uint8_t* bytes, size_t count);
 
 class KnownContents {
  public:
-  // The file at `path` now holds content of that print. The oldest entry
-  // makes room.
-  void record(const char* path, uint64_t device, uint64_t inode, const ContentPrint& print);
+  // The file at `path`, as `seen`, now holds content of that print. The
+  // oldest entry makes room.
+  void record(const char* path, const struct stat& seen, const ContentPrint& print);
   // The file no longer holds what it held (replaced or removed).
   void forget(uint64_t device, uint64_t inode);
-  // Whether a file held exactly these bytes when last seen and, read again
-  // now, still does. Async-signal-safe.
+  // Whether a file held exactly these bytes when last seen and is still
+  // that file, unchanged (its size and time of change the same). Async-
+  // signal-safe.
   bool holds(const ContentPrint& print) const;
 
  private:
   struct Entry {
     bool used = false;
-    uint64_t device = 0, inode = 0;
+    uint64_t device = 0, inode = 0, size = 0;
+    timespec changed{};
     ContentPrint print;
     char path[1024];  // empty for a longer path: such a file is never trusted
   };
