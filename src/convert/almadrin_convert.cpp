@@ -79,9 +79,11 @@ void reportChanges(const fs::path& in, const DosText& dos) {
 }
 
 // The text as UTF-8, read in the encoding given, else in the one it shows;
-// nothing when it is not in the encoding given.
+// nothing when it is not in the encoding given or its byte-order mark names
+// (a broken UTF-16 text is no text of another encoding).
 std::optional<std::string> utf8Of(const fs::path& in, std::string_view bytes, const Conversion& how) {
-  if (!how.from) {
+  std::optional<std::string> from = how.from ? how.from : markedEncoding(bytes);
+  if (!from) {
     ReadText text = readTextOfAnyEncoding(bytes);
     if (text.how == ReadText::guessed)
       std::cerr << in.string() << ": not UTF-8: read as " << text.encoding
@@ -89,7 +91,7 @@ std::optional<std::string> utf8Of(const fs::path& in, std::string_view bytes, co
     return std::move(text.utf8);
   }
   std::string error;
-  std::optional<ReadText> text = readText(bytes, *how.from, error);
+  std::optional<ReadText> text = readText(bytes, *from, error);
   if (!text) {
     std::cerr << in.string() << ": " << error << "; nothing written\n";
     return std::nullopt;

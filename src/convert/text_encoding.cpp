@@ -261,6 +261,12 @@ std::optional<ReadText> readText(std::string_view bytes, const std::string& enco
   return text;
 }
 
+std::optional<std::string> markedEncoding(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return "UTF-8";
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return "UTF-16";
+  return std::nullopt;
+}
+
 ReadText readTextOfAnyEncoding(std::string_view bytes) {
   std::string error;
   auto as = [&](const char* encoding, ReadText::How how) -> std::optional<ReadText> {
@@ -269,10 +275,7 @@ ReadText readTextOfAnyEncoding(std::string_view bytes) {
     return text;
   };
   std::optional<ReadText> text;
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-    text = as("UTF-8", ReadText::byteOrderMark);
-  else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
-    text = as("UTF-16", ReadText::byteOrderMark);
+  if (auto marked = markedEncoding(bytes)) text = as(marked->c_str(), ReadText::byteOrderMark);
   if (!text) text = as("UTF-8", ReadText::validUtf8);
   if (!text) text = as(guessSingleByte(bytes), ReadText::guessed);
   return *text;

@@ -30,5 +30,8 @@ struct ReadText {
 // The text in the named encoding (as encodingNamed gives it); nothing, with
 // the place of the first byte that is none of it in error, when it is not.
 std::optional<ReadText> readText(std::string_view bytes, const std::string& encoding, std::string& error);
+// The encoding a byte-order mark at the start names ("UTF-8", "UTF-16");
+// nothing without one.
+std::optional<std::string> markedEncoding(std::string_view bytes);
 // The text in the encoding it shows: its mark, UTF-8, or the guess.
 ReadText readTextOfAnyEncoding(std::string_view bytes);

@@ -326,7 +326,7 @@ DosResult Dos::close(uint16_t handle) {
       if (f->given > 0) readInPart_.insert(file);
     } else {
       readInPart_.erase(file);
-      if (known) known_.record(st.st_dev, st.st_ino, f->print);
+      if (known) known_.record(f->target.c_str(), st, f->print);
     }
     if (f->convertedSize && f->given > 0) readConverted_.insert(file);
   }
@@ -346,7 +346,7 @@ DosResult Dos::close(uint16_t handle) {
   folderListings().changed(f->target.parent_path());
   if (written) {
     if (replaces) known_.forget(old.st_dev, old.st_ino);
-    known_.record(fresh.st_dev, fresh.st_ino, f->print);
+    known_.record(f->target.c_str(), fresh, f->print);
   }
   discard(*f);
   if (written && afterChange) afterChange();

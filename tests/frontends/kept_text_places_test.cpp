@@ -247,24 +247,53 @@ TEST(KeptTextPlaces, TheTerminalShowsWhereAKeptTextWaits) {
       << last;
 }
 
+// Started in the state folder itself, the program names each text it
+// keeps once, as drive A's.
+TEST(KeptTextPlaces, TheStateFolderAsDriveANamesItsTextsOnce) {
+  TempFolder work;
+  fs::path state = work.path() / "state" / "almadrin";
+  fs::create_directories(state);
+  work.write("state/almadrin/RECUP-20270102-235304.TXT", kTyped);
+  std::string said = startAgain(work, state, "").said;
+  size_t first = said.find("RECUP-20270102-235304.TXT");
+  ASSERT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("RECUP-20270102-235304.TXT", first + 1), std::string::npos) << said;
+  EXPECT_NE(said.find("(drive A;"), std::string::npos) << said;
+}
+
 // Loaded or saved and not changed since: nothing is kept, neither at a
-// stop signal nor at a crash, which the rescue handles; a change is kept.
+// stop signal nor at a crash, which the rescue handles; a change is kept,
+// and so is a text whose file another program removed or changed meanwhile.
 TEST(KeptTextPlaces, ATextAFileHoldsIsNotKeptAgain) {
   const std::string load = "{F6}{Down}{Down}{Enter}{Enter}";
   const std::string save = "{F6}{Down}{Down}{Down}{Enter}COPIE{Enter}";
+  using Meanwhile = std::function<void(const fs::path& a)>;
+  const Meanwhile removed = [](const fs::path& a) { fs::remove(a / "LETTRE.TXT"); };
+  const Meanwhile changed = [](const fs::path& a) { std::ofstream(a / "LETTRE.TXT") << "Bonsoir"; };
+  const Meanwhile copyRemoved = [](const fs::path& a) { fs::remove(a / "COPIE.TXT"); };
   struct Case {
     std::string keys;
     int signal;
     bool kept;
+    Meanwhile meanwhile;
   } cases[] = {
-      {load, SIGTERM, false},          {load, SIGSEGV, false},      {kTyped + save, SIGTERM, false},
-      {kTyped + save, SIGSEGV, false}, {load + "!", SIGSEGV, true}, {kTyped + save + "!", SIGTERM, true},
+      {load, SIGTERM, false},
+      {load, SIGSEGV, false},
+      {kTyped + save, SIGTERM, false},
+      {kTyped + save, SIGSEGV, false},
+      {load + "!", SIGSEGV, true},
+      {kTyped + save + "!", SIGTERM, true},
+      {load, SIGTERM, true, removed},
+      {load, SIGSEGV, true, changed},
+      {kTyped + save, SIGTERM, true, copyRemoved},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys + " " + strsignal(c.signal));
+    SCOPED_TRACE(c.keys + " " + strsignal(c.signal) + (c.meanwhile ? " and the file gone or changed" : ""));
     TempFolder work, a;
     a.write("LETTRE.TXT", kTyped);
-    std::string said = stopAfter(work, a.path(), c.keys, c.signal);
+    std::string said = stopAfter(work, a.path(), c.keys, c.signal, [&] {
+      if (c.meanwhile) c.meanwhile(a.path());
+    });
     EXPECT_EQ(fs::exists(a.path() / "RECUP.TXT"), c.kept) << said;
     EXPECT_TRUE(stateFiles(work.path() / "state" / "almadrin").empty());
     EXPECT_EQ(said.find("the text was kept") != std::string::npos, c.kept) << said;

@@ -345,6 +345,24 @@ TEST(ConvertTool, BadEncodingsAndOptions) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.errors.find("an odd number of bytes is no UTF-16; nothing written"), std::string::npos) << r.errors;
   EXPECT_FALSE(fs::exists(out));
+  // A byte-order mark says the encoding as --from does: a text broken after
+  // it is refused, not guessed as another encoding.
+  struct Case {
+    std::string bytes;
+    const char* said;
+  } marked[] = {
+      {std::string("\xFF\xFE" "c\0a", 5), "an odd number of bytes is no UTF-16; nothing written"},
+      {std::string("\xFE\xFF\xD8\x00", 4), "no UTF-16 at byte 1; nothing written"},
+      {"\xEF\xBB\xBF" "caf\xE9", "not UTF-8 at byte 4; nothing written"},
+  };
+  for (const Case& c : marked) {
+    SCOPED_TRACE(c.said);
+    dir.write("marked.txt", c.bytes);
+    r = convert("--to=dos " + (dir.path() / "marked.txt").string() + " " + out, dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.errors.find(c.said), std::string::npos) << r.errors;
+    EXPECT_FALSE(fs::exists(out));
+  }
 }
 
 // The report of a huge text: the first hundred changes with their places,

@@ -148,6 +148,8 @@ namespace {
 std::vector<KeptTexts> waitingTexts(HostOptions& options, const std::filesystem::path& driveA) {
   std::vector<KeptTexts> kept{{'A', driveA, unloadedRecoveryFiles(driveA)}};
   for (const auto& folder : stateFolders()) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(folder, driveA, ec)) continue;  // told as drive A's
     auto files = unloadedRecoveryFiles(folder);
     if (files.empty()) continue;
     auto letter = driveForFolder(options, folder);
