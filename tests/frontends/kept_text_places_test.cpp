@@ -225,26 +225,30 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
 }
 
 // The start-up notice of a text kept in the state folder, on the last row
-// of a terminal that has one to spare, as the other notices are shown.
+// of a terminal that has one to spare, as the other notices are shown: the
+// usual 80x24, whose labelled bar leaves one, and a large one.
 TEST(KeptTextPlaces, TheTerminalShowsWhereAKeptTextWaits) {
   if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
-  TempFolder work, a;
-  fs::create_directories(work.path() / "state" / "almadrin");
-  work.write("state/almadrin/RECUP-20270102-235304.TXT", kTyped);
-  std::string command =
-      "cd " + shellQuote(a.path().string()) + " && XDG_STATE_HOME=" + shellQuote((work.path() / "state").string()) +
-      " " + shellQuote(EDITEUR) + " --data-dir=" + shellQuote(ALMADRIN_DATA_DIR) + " --front=terminal; sleep 600";
-  TmuxSession tmux(command, 100, 27);
-  ASSERT_TRUE(tmux.started());
-  std::string last;
-  EXPECT_TRUE(eventually(
-      [&] {
-        auto rows = tmux.text();
-        last = rows.size() == 27 ? rows[26] : "";
-        return last.find("RECUP-~1.TXT holds a text kept when the program was stopped (drive B") != std::string::npos;
-      },
-      seconds(20)))
-      << last;
+  for (auto [columns, rows] : {std::pair{80, 24}, std::pair{100, 27}}) {
+    SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+    TempFolder work, a;
+    fs::create_directories(work.path() / "state" / "almadrin");
+    work.write("state/almadrin/RECUP-20270102-235304.TXT", kTyped);
+    std::string command =
+        "cd " + shellQuote(a.path().string()) + " && XDG_STATE_HOME=" + shellQuote((work.path() / "state").string()) +
+        " " + shellQuote(EDITEUR) + " --data-dir=" + shellQuote(ALMADRIN_DATA_DIR) + " --front=terminal; sleep 600";
+    TmuxSession tmux(command, columns, rows);
+    ASSERT_TRUE(tmux.started());
+    std::string last;
+    EXPECT_TRUE(eventually(
+        [&] {
+          auto shown = tmux.text();
+          last = int(shown.size()) == rows ? shown[size_t(rows - 1)] : "";
+          return last.find("RECUP-~1.TXT holds a text kept when the program was stopped") != std::string::npos;
+        },
+        seconds(20)))
+        << last;
+  }
 }
 
 // Started in the state folder itself, the program names each text it
@@ -277,12 +281,12 @@ TEST(KeptTextPlaces, ATextAFileHoldsIsNotKeptAgain) {
     bool kept;
     Meanwhile meanwhile;
   } cases[] = {
-      {load, SIGTERM, false},
-      {load, SIGSEGV, false},
-      {kTyped + save, SIGTERM, false},
-      {kTyped + save, SIGSEGV, false},
-      {load + "!", SIGSEGV, true},
-      {kTyped + save + "!", SIGTERM, true},
+      {load, SIGTERM, false, nullptr},
+      {load, SIGSEGV, false, nullptr},
+      {kTyped + save, SIGTERM, false, nullptr},
+      {kTyped + save, SIGSEGV, false, nullptr},
+      {load + "!", SIGSEGV, true, nullptr},
+      {kTyped + save + "!", SIGTERM, true, nullptr},
       {load, SIGTERM, true, removed},
       {load, SIGSEGV, true, changed},
       {kTyped + save, SIGTERM, true, copyRemoved},

@@ -118,9 +118,11 @@ void TerminalScreen::drawScreen(const Display& display, int columns, bool labels
   for (int row = 0; row < Display::kCellRows; ++row) shownRows_[size_t(row)] = display.rowVersion(row);
 }
 
-void TerminalScreen::drawNotice() {
-  constexpr int kRowsWithAFreeOne = Display::kCellRows + 2;  // the screen, its key bar, the notice
-  if (LINES < kRowsWithAFreeOne || (!whole_ && notice_ == shownNotice_)) return;
+void TerminalScreen::drawNotice(int rowsShown) {
+  // On the last row, when the centred screen leaves it free (80x24 with the
+  // labelled bar does).
+  int top = (LINES - rowsShown) / 2;
+  if (LINES - top - rowsShown < 1 || (!whole_ && notice_ == shownNotice_)) return;
   output_.clearRow(LINES - 1, 0);
   drawText(LINES - 1, 0, notice_);
   shownNotice_ = notice_;
@@ -143,7 +145,7 @@ void TerminalScreen::draw(const Display& display, bool force) {
   shownLabels_ = labels;
   if (!tooSmall) {
     drawScreen(display, columns, labels);
-    drawNotice();
+    drawNotice(rows);
   } else {
     if (whole_) drawTooSmall(columns, rows);
     shown_ = {};

@@ -41,7 +41,7 @@ class TerminalScreen {
   // A line of text in the terminal's own colours from `column` on.
   void drawText(int row, int column, const std::string& utf8Text);
   void drawTooSmall(int columns, int rows);
-  void drawNotice();
+  void drawNotice(int rowsShown);
   void drawLabels(const Display& display, const IconBarReading& bar, int row);
   // A cell whose video memory is what it was at its last drawing is left
   // as it is, unless `always`.
