@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # Installs, builds and runs every test, then the gates that keep the code's
 # rules: no warning from GCC or clang, the unit tests, the scenarios and
 # the fuzz targets under the address and undefined-behaviour sanitizers,

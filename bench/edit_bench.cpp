@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Replacing through a whole text without confirmation: a text that fills
 // up, one full from the start (each second letter refused with "PLUS DE
 // PLACE"), and texts of several sizes, whose times are fitted to the size

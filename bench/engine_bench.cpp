@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The cost of a keystroke with its redraw, in the worst place (the start of
 // a full text of 999 lines, where the whole tail moves and every line entry
 // is adjusted), at the end of a text, and where it re-wraps a paragraph; and

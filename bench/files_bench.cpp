@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Loading and saving a full text: 16 989 bytes read into an empty document
 // (16 990 bytes with its final carriage return), inserted byte by byte, and
 // written back through the atomic replace (write beside, flush, rename).

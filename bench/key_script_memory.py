@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 """Peak memory of a headless editeur against the size of its key script.
 
 Each size is a script of typing that erases itself ("ab", two Backspaces,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Key to pixel: how long a key sent to the X server takes to show on the
 // screen, for editeur's window at --scale=1 and --scale=2, for editeur's
 // terminal front-end inside xterm, and for vim inside the same xterm. All

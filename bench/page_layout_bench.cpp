@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Justification and compression of a text that fills the document area,
 // at page width 78.
 #include <benchmark/benchmark.h>

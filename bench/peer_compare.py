@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 """Whole processes side by side: the headless editeur against vim in Ex mode.
 
 Each job runs in alternation with its peer so that the machine's load falls

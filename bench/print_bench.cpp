@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Printing a full text: 16 990 bytes (its final carriage return included)
 // of paragraphs, every page once, as plain characters and as dot graphics
 // with a single-size printer font.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Rendering 5-page print jobs as the programs send them: 66 full lines a
 // page of plain characters, and the same pages as bit-image bands of
 // special printing. In-process (the printer and the PDF writer), and as a

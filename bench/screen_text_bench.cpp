@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Reading a full editing screen back as text, in the 80-column mode 6 and
 // the 40-column mode 4 (what every scenario and screen capture does).
 #include <benchmark/benchmark.h>

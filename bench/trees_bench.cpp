@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Tree images: loading a full dictionary (read, checked, references made),
 // a title character typed and removed in a full outline (one move and one
 // pass over the node table each), the word list scrolled by one entry, an

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The window's picture of a full editing screen scaled to the sizes a
 // desktop asks for, as every redraw of the window does: 640x480 (whole
 // across), 1000x750, 1440x1080 (full HD) and 2880x2160 (a 4K desktop).

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # almadrin_program(TARGET): a program a user runs. It is built into the build
 # tree's bin and installed into bin. Programs that load modules export their
 # symbols to them (see almadrin_module).

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # The Debian package: cpack -G DEB in the build folder (see README.md). It
 # carries what the source package's debian/ folder gives (copyright,
 # changelog, description), so that both packages say the same.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 cmake_minimum_required(VERSION 3.25)
 # cmake -DSOURCE=PAGE.scd -DHOST=FRAGMENT.scd;... -DPROGRAM=NAME -DSCDOC=scdoc
 #       -DOUTPUT=PAGE.1 -P man_page.cmake  (writes PAGE.1 and PAGE.1.gz)

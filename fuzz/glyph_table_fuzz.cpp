@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as glyphor's inputs: a PBM picture of the glyph table, a
 // character code and a glyph in hexadecimal. A picture read gives a table
 // whose own picture reads back to the same table.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as the icon file and the start-up picture of each edition:
 // loaded into their areas, and the first and last cell of the picture and
 // the first and last icon of the area painted, on a machine kept from one

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What the fuzz targets share: one machine kept for the whole run, whose
 // data space alone is reset before each input. An input reaches a loader
 // as a file of drive A served from memory (no host call per input); drive

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as a key script: parsed, and when valid every key it names
 // written back in braces parses to the same keystroke.
 #include <string>

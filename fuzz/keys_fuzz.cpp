@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any stream of keystrokes (character byte, scan code pairs) through the
 // whole editor, on a machine kept from one stream to the next (its drive
 // emptied of what the last stream saved): the invariants hold whenever a

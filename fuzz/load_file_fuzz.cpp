@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as a file: loaded whole into a small area, and as a text file
 // into an empty document and laid out, as the files menu does. The
 // engine's invariants hold, and when the text had room for it every byte

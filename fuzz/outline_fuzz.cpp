@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as the dictionary, the help file and an outline file: browsed
 // with F8 and F9 and the keystrokes they give, and loaded by the outline
 // editor's files menu and edited there with the same keystrokes, and as a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as a printer font: read over the font area and a line holding
 // every byte value printed with it in special mode, on a machine kept from
 // one input to the next. Every character's picture is read, though those

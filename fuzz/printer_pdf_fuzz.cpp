@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as a printer job: the 9-needle printer prints them on letter
 // and A4 paper and the PDF of the sheets is written: a whole PDF file
 // whatever the marks. (printer_render_fuzz checks the marks themselves.)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as lines of reglo's text form, applied one by one to a record
 // of built-in values: a refused line leaves the record as it was, nothing
 // is accessed outside the data space, and the text form of the result,

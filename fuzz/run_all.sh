@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # Runs every fuzz target for a given time (or number of runs), a few at a
 # time, each on its own corpus folder kept from one campaign to the next
 # and topped up at every run with the seeds it lacks (the data files the

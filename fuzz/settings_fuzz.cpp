@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as the settings file, read in the layout of each edition over
 // the built-in values: the line table's end mark stays 0, the working
 // fields hold their built-in values whatever the file had there, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as the settings file, read in the layout of each edition over
 // the built-in values, and a document started on it and edited with its
 // page width: it keeps its invariants inside the data space. (settings_fuzz

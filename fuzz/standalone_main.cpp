@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A short run of a fuzz target without libFuzzer, for the test suite: every
 // seed file given (or every file of a folder given), then inputs made from
 // them by random byte changes for the given number of seconds. A broken

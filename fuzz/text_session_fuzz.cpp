@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as a text file, and what the editor does with it once loaded:
 // shown, saved under another name, printed and merged at its start, with
 // the engine's invariants checked after each step. Every byte of the file

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as an outline file, loaded and then edited with the image
 // operations the bytes choose. The image stays sound after every step,
 // nothing outside its area changes, and nothing is accessed outside the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as a tree file (an outline, the dictionary, the help file),
 // loaded into the area that TREE_AREA names (outlineTree, dictionaryTree or
 // helpTree): one target per area, since each keeps its image differently

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Renders a saved printer byte stream (editeur --printer=raw:OUT.prn, or
 // any 9-needle ESC/P driver's output) to a PDF, as a 9-needle printer
 // would print it on fanfold paper.

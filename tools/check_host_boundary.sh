@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # The host boundary: every engine source (the files given) ends its
 # includes with app/no_host.h, which poisons the host's services for the
 # rest of the file. Any other source of src/ that includes it does so last

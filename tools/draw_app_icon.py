@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 """Draws the application icon as square 1-bit PBM files, one a size.
 
     tools/draw_app_icon.py [OUTDIR] [--preview PREFIX]

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 """Draws the icon strip and the two start-up pictures as 1-bit PBM files.
 
     tools/draw_images.py [OUTDIR] [--preview PREFIX]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Writes a binary file as a C++ source defining `const uint8_t NAME[SIZE]`,
 // so that data files ship inside the programs.
 #include <cstdio>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # Formats the C++ sources the repository holds with .clang-format (Debian's
 # clang-format). With --check it rewrites nothing: it names the files that
 # differ from the format and fails when there is one.

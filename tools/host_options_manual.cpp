@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Writes the manual pages' OPTIONS section (scdoc) from the host options'
 // table, to the file named, or to standard output.
 #include <fstream>

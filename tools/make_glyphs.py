@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 """Builds data/glyphs.bin, the 2048-byte 8x8 code page 437 glyph table.
 
 Source: Debian's console-data fonts. cp865-8x8 equals code page 437 except at

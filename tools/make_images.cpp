@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Converts 1-bit PBM pictures (plain "P1" or raw "P4") into the cell-image
 // files the programs read: one 8-byte image per 8x8 cell, a byte per pixel
 // row from the top, bit 7 the leftmost pixel. A white PBM pixel is a lit

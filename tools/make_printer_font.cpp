@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Builds the printer fonts that ship with the programs from the 8x8 glyph
 // table: a single-size font (8x8 pictures) and a double-size one (each dot
 // doubled into 16x16 pictures), in the FON format that special printing reads.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Converts the source of a help text or a dictionary (UTF-8 text, the format
 // of tools/tree_source.h) into the tree file the editor loads at start:
 //

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # Runs a build's tests (the ctest options given pick some), then once more
 # those that failed. A test that passes only on its second run is named;
 # it fails the run unless tests/known_flaky.txt names it, with the reason.

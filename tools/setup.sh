@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # Installs what a job needs on a Debian machine (apt-get, with sudo when not
 # root), says what it installs, and builds the native programs.
 # Usage: tools/setup.sh [--tests] [--web] [--list] [BUILD_DIR] [-DCMAKE_OPTION...]

@@ -7,8 +7,8 @@ holder in its first lines, as SPDX tags.
     tools/spdx_headers.py [--check] [ROOT]
 
 writes the two tags into each source file git tracks below ROOT (the
-project's folder by default) that lacks them, after a #! line where there
-is one; --check writes nothing, lists the files that lack them and exits 1
+project's folder by default) that lacks them, after a #! line or a doctype
+where there is one; --check writes nothing, lists the files that lack them and exits 1
 when any does.
 """
 import os
@@ -44,7 +44,8 @@ def tracked_sources(root):
 def with_tags(text, form):
     lines = text.splitlines(keepends=True)
     at = 0
-    if lines and (lines[0].startswith("#!") or lines[0].startswith("<?xml")):
+    # After a #! line, and after an HTML page's doctype, which must come first.
+    if lines and (lines[0].startswith("#!") or lines[0].lower().startswith("<!doctype")):
         at = 1
     tags = [form.format(LICENCE) + "\n", form.format(HOLDER) + "\n"]
     return "".join(lines[:at] + tags + lines[at:])

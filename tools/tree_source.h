@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The source format of the help text and the dictionary the editor ships,
 // and its conversion into a tree file (the editor's tree image format).
 //

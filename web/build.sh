@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # Builds the browser edition into a folder of static files.
 # Usage: web/build.sh [HOST_BUILD_DIR [DIST_DIR]]
 #   HOST_BUILD_DIR  the host build that gives the build-time tools and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 """Writes the user's guide as HTML pages.
 
     doc/guide/make_guide.py OUTDIR PAGE.md...

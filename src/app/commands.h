@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Entry points of the commands that the start-up and the key dispatcher
 // call in other subsystems.
 #pragma once

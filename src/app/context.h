@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What every engine routine works on: the machine, the edition, the data
 // space and the settings record in it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Fixed positions of the areas in the data space. Position 0 is never the
 // start of an area, so 0 can mean "none".
 #pragma once

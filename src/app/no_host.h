@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Included last by every engine source: the engine reaches the host only
 // through the platform layer, so the host's own services are poisoned here.
 // A file that must keep one of the groups below says so before including

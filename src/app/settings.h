@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Named access to the settings record in the data space, through the
 // edition's layout, and the small records it holds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The built-in values of the settings record: what every field holds when
 // there is no settings file.
 #include <algorithm>

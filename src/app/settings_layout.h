@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The byte layout of the settings record, one table for edition 1.02 and a
 // derived one for edition 1.01, whose record is 1764 bytes long.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // almadrin-convert: texts between the host's encodings and the programs'
 // text file format, one file or a whole folder at once. What it changes on
 // the way to code page 437 is reported on standard error with its line and

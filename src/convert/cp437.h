@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Code page 437 and Unicode, for screen text, key scripts, text input, host
 // file names and the conversion of texts.
 #pragma once

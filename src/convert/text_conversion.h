@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Texts between the host's UTF-8 and the programs' text file format (code
 // page 437, a carriage return at the end of each paragraph), for the
 // conversion tool, the clipboard and typed text alike.

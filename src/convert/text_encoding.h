@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Texts in the encodings that other programs write, read as Unicode (in
 // UTF-8) on their way to the programs' format. The encodings every build
 // must read have tables of their own: code pages 437 and 850 (other DOS

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A text file brought from the host onto a drive (the browser's upload) in
 // the programs' format. One that already is in it (no line feed, no
 // byte-order mark, and no UTF-8 beyond ASCII: a text of these programs or

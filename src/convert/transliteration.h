@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Characters that code page 437 lacks, written with the ones it has, as a
 // French typist of the time would: œ as oe, € as EUR, typographic quotes
 // and dashes as their plain forms, the various spaces as a space.

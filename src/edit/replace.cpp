@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Replacing a word, one occurrence at a time or through the whole text, with
 // or without a question at each one.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A replace pass without questions worked out in one run over the text:
 // what replaceNext, step after step, makes of it. Each step finds the next
 // occurrence from where the last one left the cursor, up to the text's

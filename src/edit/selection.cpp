@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The selection command with its menu, and selection mode: the key loop in
 // which the arrows stretch the range between the anchor and the cursor.
 #include "edit/selection.h"

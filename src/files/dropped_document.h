@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A text file dropped on the window, loaded when the editing screen of the
 // document waits for a key, through the same steps as "Ramener un fichier"
 // once a file is chosen: the same question of a text that is not empty, the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Reading a text file into the document, writing a range of memory to a
 // file after asking before replacing one, and deleting a file. Failures
 // warn "PROBLEME DE DISQUE" and leave messageShown up for the caller.

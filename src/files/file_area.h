@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The small fixed data of the files subsystem, in the scratch area after
 // the name that placeName writes there (bytes 0 to 31).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // File lists in the work buffer, shown as a scrolling menu to pick a name.
 // The list has the shape of a menu text: a count byte, each name without
 // its extension followed by a line feed, then a NUL.

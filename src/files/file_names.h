@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // File names: a typed or chosen name completed with the current drive and
 // the extension of the kind of file at hand, and the document's own name.
 #pragma once

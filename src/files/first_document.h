@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The document named when the program is started (the command tail, which
 // the host fills from `editeur FILE`), loaded at the first start as
 // "Ramener un fichier" loads into an empty text: the document takes the

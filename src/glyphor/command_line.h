@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // glyphor's command-line form:
 //   glyphor --get=CODE [FILE]          the glyph as 8 lines of '#' and '.'
 //   glyphor --set=CODE:HEX [CODE:HEX]... [FILE]   set glyphs from 16 hexadecimal digits

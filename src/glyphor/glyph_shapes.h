@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The changes the character-shape editor makes to one 8x8 glyph: 8 bytes,
 // top row first, bit 7 the left dot.
 #pragma once

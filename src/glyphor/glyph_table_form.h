@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A glyph table (256 glyphs of 8 bytes, GLYPHES.TAB) in the forms the
 // command line reads and writes: a glyph as 8 lines of '#' and '.', a glyph
 // as 16 hexadecimal digits, the whole table as a 128x128 PBM picture of

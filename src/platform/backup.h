@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The previous version of a file that a save replaces, kept beside it, as
 // editors of the time kept ".BAK" files. The backup's name starts with a dot
 // (no DOS listing shows such a name) and carries the whole host name, so

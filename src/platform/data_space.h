@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The machine's data segment: 64 KiB addressed by 16-bit positions.
 // Every access is bounds-checked: a read outside the space gives 0, a write
 // outside it is dropped, and both are counted so tests can assert none happen.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The CGA adapter as the BIOS video service presents it: mode 6 (640x200,
 // one bit a pixel) and mode 4 (320x200, two bits a pixel, palette 0 over a
 // background colour). Characters are drawn as 8x8 glyphs at the cursor:

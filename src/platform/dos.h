@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The DOS file services the programs use, over host folders. Drives A-F map
 // to folders (A defaults to the working directory, which is also the DOS
 // current directory). Names are 8.3 names in code page 437, matched

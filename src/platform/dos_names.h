@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // DOS file names (8.3, code page 437, upper-case) and the host names they
 // stand for (UTF-8). A host name whose characters all exist in code page
 // 437 and that is a valid 8.3 name shows under that name, upper-cased as

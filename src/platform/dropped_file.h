@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A text file dropped on the window. The PC had no such thing: the host
 // leaves the file's DOS name here ("B:LETTRE", code page 437) and the editor
 // takes it when its editing screen next waits for a key, and loads it as

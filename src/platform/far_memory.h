@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Real-mode memory as the engine sees it through far pointers: the program's
 // data segment, the ROM character shapes, the interrupt vector table and the
 // memory of an optional resident character-shape service. Anything else reads

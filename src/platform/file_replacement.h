@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A file's new version written beside it, under a hidden name of its own,
 // then put in its place in one step: a failed or interrupted write leaves
 // the old file whole, and writers replacing one file at once each leave a

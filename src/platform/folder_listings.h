@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The DOS names of each folder's entries, listed once and kept while the
 // folder is unchanged, since every file open looks a name up in its
 // folder. One cache serves the whole process (the drives, the start-up's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The host's clipboard. The PC had none: the wastebasket was the programs'
 // only clipboard. The engine hands over the wastebasket's text each time
 // "Copier" or "Couper" fills it, so that other programs can paste it; a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The BIOS keyboard service: wait for a keystroke, giving its character byte
 // and scan code. A front-end implements it; while it waits it shows the
 // screen and services its window or terminal. When the host must stop the

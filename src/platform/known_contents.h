@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What each file held when the program last read it whole or wrote it, as
 // a fingerprint: a text on the screen that some file holds already is not
 // lost when the program stops. Files are told apart by device and inode, so

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The PC the engine runs on: its data segment and memory, and the BIOS and
 // DOS services, gathered in one place. The front-end supplies the keyboard.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The keys of the PC keyboard as its BIOS gives them: the keystrokes of the
 // editing and function keys, plain and with Shift, Ctrl or Alt held (the
 // extended ones have character byte 0), and the scan codes of the other

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The BIOS printer service (interrupt 17h) in front of a virtual printer
 // that keeps every byte it is sent. Its status can be forced from tests, at
 // once or after a number of printed bytes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The PC speaker behind port 61h. Bit 1 is the speaker data line; the
 // engine beeps by toggling it. Every 128 rising edges make one beep, which
 // is counted and handed to the front-end's tone, when it has one.

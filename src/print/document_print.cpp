@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The whole text's page range, and the printing of a document without its
 // screens.
 #include "app/startup.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The settings of the Format menu, each chosen with the arrows.
 #include "print/print_commands.h"
 #include "ui/input_fields.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The graphic line of special printing: the dots of one text line, 16 rows
 // of 80 cells (rows 0 to 7 the first band, 8 to 15 the second), built from
 // the printer font's pictures and printed as bit-image bands. Special mode

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The printer font file (extension FON), read whole into the font area: a
 // 128-byte header of which only byte 20, the height of the pictures, is
 // read, then the pictures of the characters 0 to 255 in code order. A

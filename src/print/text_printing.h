@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The page and line loop shared by plain and special printing: pages of
 // the text's own layout, the left margin, the line ends and form feeds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Runs a host command (the system's lp and lpstat) without a shell: its
 // arguments go to it as they are. Standard input gets the given bytes;
 // standard output and error come back together.

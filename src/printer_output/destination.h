@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Where the printer's jobs go on the host, as --printer=DEST chooses:
 //   pdf:DIR        each job a PDF in DIR, named after the document
 //   lp, lp:QUEUE   each job rendered to PDF for the system's printing service

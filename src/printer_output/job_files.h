@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Files of print jobs in a folder: written whole under a fresh name
 // (STEM-1.pdf, STEM-2.pdf...), never replacing a file, and the failures
 // told in plain words.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // pdf:DIR — each job rendered as the 9-needle printer would print it and
 // written as a PDF file in DIR, named after the document and a counter
 // (LETTRE-1.pdf, LETTRE-2.pdf...). A file already there is never replaced.

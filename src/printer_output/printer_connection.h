@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The machine's printer port joined to a destination: while the destination
 // cannot be used the printer does not answer (the programs then say
 // "PROBLEME D'IMPRIMANTE"), and each job the port closes is handed to it in

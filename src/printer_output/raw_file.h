@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // raw:FILE, or a plain path — the printer's bytes appended to FILE, job
 // after job, as they would reach a printer plugged in there (a device such
 // as /dev/usb/lp0 works too). A device is written within a time limit.

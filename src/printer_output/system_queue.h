@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // lp, lp:QUEUE and lp-raw:QUEUE — each job handed to the system's printing
 // service (CUPS) through its lp command: as the rendered PDF, or as the
 // printer's own bytes for a queue that drives a real 9-needle printer.

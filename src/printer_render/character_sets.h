@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The national character sets of ESC "R": twelve ASCII codes that each
 // country prints as its own letters, given here as the code page 437
 // characters of the glyph table that show them.

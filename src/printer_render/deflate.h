@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The compression of the PDF writer's streams by zlib, loaded at the first
 // stream rather than linked, so that a program that writes no PDF does not
 // load it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A 9-needle ESC/P dot-matrix printer fed with a job's bytes: the commands
 // of the Epson 9-needle set move the head and the paper and change the
 // type; characters are drawn from an 8x8 glyph table scaled to the pitch,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The settings of a 9-needle ESC/P printer as the commands leave them, and
 // the sizes that follow from them. Horizontal positions count from the
 // head's column 0, vertical ones along the paper from the first top of form.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The paper a 9-needle printer is fed with, and the unit every position on
 // it is counted in: 1/8640 inch, which holds exactly the head's horizontal
 // steps (1/60 to 1/240 inch, the character pitches 10 to 20 per inch cut

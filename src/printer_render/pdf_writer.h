@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The pages of a job as a PDF: every dot a round dot of the needle's size
 // at its exact place (each character picture and each needle column drawn
 // once as a form and placed where it was printed), and under them the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What a job leaves on the paper: the marks on each sheet of fanfold, in
 // units of 1/8640 inch from the sheet's top-left corner, y going down.
 // Characters are kept as glyph marks (the picture's dots come from the

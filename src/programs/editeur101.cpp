@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // editeur101: the word processor, edition 1.01.
 #include "app/startup.h"
 #include "print/print_commands.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // glyphor: the character-shape editor, making and changing GLYPHES.TAB on
 // its screen or from the command line.
 #include <algorithm>

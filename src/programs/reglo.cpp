@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // reglo: the configuration program, making and changing REGLAGE.VAR on its
 // screens or from the command line.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // utilitaires: the maintenance program, editing help and dictionary files
 // and starting the character-shape editor and the configuration program.
 #include <cstdlib>

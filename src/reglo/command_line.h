@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // reglo's command-line form, for scripts and for people who prefer it:
 //   reglo --show [FILE]
 //   reglo [--layout=3766|1764] [--no-backup] --set NAME=VALUE... [FILE]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A settings record held apart from any running program: the bytes of a
 // REGLAGE.VAR in the layout of the edition it is meant for.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The values of a settings record that the configuration program edits, as
 // named entries with their kinds and bounds, and the rules that keep a
 // record consistent. Plain functions over a Settings record, used by the

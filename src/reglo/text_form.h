@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The text form of a settings record: one "name = value" line per entry,
 // UTF-8. Numbers in decimal, letters as themselves, texts in double quotes
 // (\" \\ and \xHH for the control bytes), a menu as its items each in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The character-cell screen on the graphics display: a current position and
 // colour, the program's glyph table with its scratch glyph 255, and a block
 // cursor kept by exclusive-or drawing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The printer operations over the BIOS printer service: the printer check
 // at the start of a job, the bit-image bands of special printing, and the
 // plain bytes of every print.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The cursor model: a line, a column that may stand past the line's end, a
 // row of the window and the line shown on its top row.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The document: one run of bytes in its area, with the insertion and
 // deletion primitives that keep the line table's entries in step.
 #pragma once

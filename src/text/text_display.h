@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drawing the text in its window: rows, the right-margin mark and the
 // status numbers.
 #pragma once

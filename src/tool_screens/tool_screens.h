@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What the package's own tools, reglo and glyphor, share on the engine:
 // their edition, their texts on the screen, the question before leaving
 // without saving, and the writing of their file.

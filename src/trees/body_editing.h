@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // An entry's body written with the text editor: the edit loop runs on the
 // body, in a window one cell inside the level's, until Esc.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The dictionary browser (F8): the word list, and below a word the group
 // of related words it belongs to; a word's body is read in the text
 // editor, read-only, for the whole run of the browser.

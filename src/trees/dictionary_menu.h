@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The dictionary browser's file menu (F6 at the word list): the files menu
 // text shown with its first 3 items, "Changer de lecteur", "Catalogue" and
 // "Ramener un fichier", the last loading another dictionary.

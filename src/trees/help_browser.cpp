@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The help browser (F9): one level of topics, each topic's body shown nine
 // lines at a time.
 #include "app/commands.h"

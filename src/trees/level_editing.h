@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Editing the entries of a level on screen: titles typed in the list at the
 // title cursor, entries added and removed, and a level's first and trailing
 // entries made and dropped. The level view follows every change of the run.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Finding an entry of the level on screen: by the initial letter of its
 // title, or by the beginning of its title typed in a pop-up window (F2).
 #pragma once

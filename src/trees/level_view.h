@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The level of a tree on screen: the run of a parent's children listed in a
 // framed window, one entry every rowStep rows from inner row 1, the current
 // entry in inverse video. In the programs the view lives in the settings

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // "Plan en cours" and "Nouveau plan": the outline editor run over the
 // document, which is parked meanwhile and comes back as it was.
 #include "trees/outline_commands.h"

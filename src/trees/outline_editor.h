@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The outline editor: the outline's titles one level at a time in a framed
 // window, each deeper level one cell further in, down to the fifth; titles
 // typed in the list, bodies written with the text editor, the files menu at

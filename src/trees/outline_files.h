@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The outline editor's files menu (F6 at level 1): the files menu text,
 // its count lowered to 5 by the outline commands, served by the outline's
 // own routines for loading and saving outline files ("PLN").

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The transfers of the outline menu: the outline copied into the document
 // at its cursor, the titles as an indented list, the bodies as indented
 // paragraphs broken where the document will break them, or both.

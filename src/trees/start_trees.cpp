@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The dictionary and the help tree of each new document.
 #include "app/commands.h"
 #include "files/area_loader.h"

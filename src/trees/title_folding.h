@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Comparing titles: the folding of the initial-letter jump (and of the
 // dictionary's sort), and the plain ASCII capitals of the word search.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Handing a node's body to the text editor and taking it back: the rest of
 // the pool moves to the work limit, so that all the free space lies behind
 // the body, and the working document is set on it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Making a tree image read from a file safe to use. A file holds no length,
 // magic or checksum, so any bytes may arrive; a well-formed image is left
 // exactly as it is.

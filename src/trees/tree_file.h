@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Tree files: the used part of an image written byte for byte, its
 // references as offsets from the image's start (0 for none).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A TreeImage: a tree of entries kept as one byte image in a fixed area,
 // the node table from the area's start (record 0 is the root) and the text
 // pool behind it, then free space kept all zero. A text is a title, a NUL,

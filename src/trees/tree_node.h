@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A TreeNode: three words {text, children, count} at a position of the data
 // space. In a loaded image `text` and `children` are positions (0 for none);
 // in a file they are offsets from the image's start.

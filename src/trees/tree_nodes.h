@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Adding and removing records of a tree image. Records are appended in the
 // order of creation; a record inserted into a run moves the records behind
 // it, and every reference follows the bytes it designates.

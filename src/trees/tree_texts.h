@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The texts of a tree image: a title, a NUL, a body, a NUL. A new text
 // claims the two zero bytes at poolEnd; growing or shrinking a title moves
 // the rest of the pool and the references of the texts behind it.

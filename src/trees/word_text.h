@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A dictionary word's body shown read-only in the text editor (F1 of the
 // dictionary browser): it can be read, selected and copied, not changed.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What the program waits for a key in, kept in the data space for the
 // host: its pointer turns a click into the keys that this wait takes
 // (frontends/host/pointer_keys.h). Each key loop says so just before it

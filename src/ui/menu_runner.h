@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Pull-down menus: a menu text (count byte, items ended by line feeds, a
 // NUL) run in the pop-up window, and a table of routines for its items.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The function-key menus of the editor: each menu text of the settings
 // record with its table of routines (entry 0 runs on Esc).
 #include "app/change_mode.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The message line on row 0, warnings, the key reader of every dialogue,
 // and the yes/no question.
 #pragma once

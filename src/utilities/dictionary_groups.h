@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The groups of a dictionary: a word's `children` and `count` designate a
 // run of records at level 2 that lists the words of its group, the word
 // itself included; each group record shares its text with the word's record

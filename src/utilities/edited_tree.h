@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The tree that the utilities edit, in their tree area: a help tree or a
 // dictionary, as the current extension says ("AID" or "DIC"), so that the
 // mode survives a text edit, which saves and puts back the extension.

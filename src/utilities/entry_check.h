@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The dictionary's entry check, made when the user leaves an entry whose
 // title was typed into: a word stands once in the word list and once in a
 // group at most, and a group's words are words of the list.

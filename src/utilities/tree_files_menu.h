@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The tree editor's files menu (F6 in the first level): the six items of
 // the files menu, for the help or dictionary files of the current mode.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The utilities' own data, in the utilities area of the data space: the
 // main menu's flag, the program's name shown on row 0 and the menu text,
 // then the tree editor's flag and texts, and the warning that a tool could

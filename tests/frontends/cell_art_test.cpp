@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the terminal's rendering of a cell: a glyph's character, reverse
 // video for inverse cells, braille dots for painted patterns.
 #include <gtest/gtest.h>

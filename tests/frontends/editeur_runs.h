@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The editeur program as the front-end tests start it: in a fresh working
 // folder, with the built data; and the same keys run headless, whose screen
 // is what the window and the terminal must show.

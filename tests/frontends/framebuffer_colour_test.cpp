@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the colours the window and the terminal give pixel values: white
 // on black in mode 6, palette 0 over the background colour in mode 4.
 #include <gtest/gtest.h>

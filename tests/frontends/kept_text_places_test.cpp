@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Where a stopped editeur keeps its text, driven as a user meets it: editeur
 // in a terminal (a pty of its own) with a word typed, its drive A made
 // unable to take the text (a read-only or full tmpfs, the folder removed

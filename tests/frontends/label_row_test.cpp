@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the terminal's row of labelled keys: the icon bar read back off the
 // screen in every view's layout, in 80 and 40 columns, with the highlighted
 // slot; rows that hold no icon bar; and the labels laid out in rows too

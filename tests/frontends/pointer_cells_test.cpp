@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives which cell of the screen a point of the window falls on: at one
 // and two output pixels a window point (HiDPI), beside black bars, in both
 // layouts.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // editeur printing through a real CUPS service that each test starts for
 // itself: cupsd with its own configuration, spool and Unix socket (lp and
 // lpstat reach it through CUPS_SERVER), its queues made with lpadmin, its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Child processes for the front-end tests: started with arguments and extra
 // environment, waited for with a time limit, measured for CPU time.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives where the window puts the screen: filling the output in its shape,
 // whole-factor scaling, black bars, shrinking below one times, and the
 // window's first scale.

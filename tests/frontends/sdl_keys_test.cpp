@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the window's keyboard translation: host keys (physical position,
 // layout symbol, modifiers) to BIOS keystrokes on the US and French AZERTY
 // layouts, text input to code page 437, and event sequences with Alt and

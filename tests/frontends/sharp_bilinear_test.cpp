@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the window's scaling: whole multiples repeat pixels exactly, other
 // sizes blend only the seams, and the centre of every source pixel's area
 // keeps its colour, so that the picture can be read back at any size.

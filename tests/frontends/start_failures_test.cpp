@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The host's own failures at start, met as a user meets them: editeur
 // started from a folder that no longer exists, with a data folder that
 // cannot be read or is no folder, or with a drive A that is no folder. Each

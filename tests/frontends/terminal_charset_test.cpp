@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the terminal's character set: what a cell shows and how a notice
 // is written in UTF-8, Latin-1, Latin-9 and ASCII terminals.
 #include "frontends/terminal/terminal_charset.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the terminal's key translation: curses key names and decoded
 // characters to BIOS keystrokes.
 #include <gtest/gtest.h>

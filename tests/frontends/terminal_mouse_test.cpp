@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the terminal's mouse reports: the SGR sequences of presses,
 // releases, drags and the wheel read as curses hands them over, and the
 // cell or label slot each report falls on.

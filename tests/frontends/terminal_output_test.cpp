@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the terminal's frame writer against a small model of the terminal
 // (xterm's cursor addressing, cursor moves, attributes and clearing): after
 // any series of frames the modelled terminal shows exactly the last frame,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives editeur in a terminal under tmux: what the pane shows against the
 // headless screen of the same keys (characters and reverse video), the icon
 // bar as a row of labels in short terminals, Latin-1 and ASCII terminals, a

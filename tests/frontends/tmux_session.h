@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A private tmux server for the terminal tests: one pane running a shell
 // command, keys sent to it, its contents read back.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // reglo and glyphor in a terminal under tmux of the usual 80x24 and of 22
 // rows, the fewest the terminal front-end shows the screen in: the whole
 // screen is there, the title on the screen's first row and the keys on its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Every way a session can be cut off keeps the text typed: the tmux
 // session killed, the terminal's pty closed, two hang-ups in a row, the
 // window's client killed (xkill) or its window destroyed; each repeated 20

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives editeur in a window on a private X server (Xvfb): the window's
 // pixels against the headless screen of the same keys, at whole scales and
 // filling any size or the full screen (with and without a window manager),

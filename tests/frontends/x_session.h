@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A private X server (Xvfb) for the window tests, and what the tests do on
 // it through Xlib: find a program's window, read its pixels, focus, resize
 // and close it as a window manager would.

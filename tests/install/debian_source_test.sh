@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # The Debian source package as a maintainer builds it: dpkg-buildpackage in
 # two folders from the same files gives the same packages (the programs
 # and their debug symbols), lintian finds no error or warning, the programs

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # The installed package as a user meets it: installed into a prefix that is
 # then moved, run from an empty folder, its data found beside it or through
 # XDG_DATA_DIRS (and said when missing), its command line, its modules

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # The Debian package: built by cpack twice (the same bytes), its
 # dependencies and files inspected with dpkg-deb and lintian, then unpacked
 # and run from an empty folder.

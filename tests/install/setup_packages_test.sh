@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # What ./run.sh installs is what building and running the programs needs:
 # none of the tests' or the browser build's large packages, which --web and
 # --tests add. Usage: setup_packages_test.sh SOURCE_DIR

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Outline files (PLN) built byte by byte for tests, from a tree of entries.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Pages of a PDF read back as a person would see them, through poppler's
 // pdftoppm and pdftotext, and grey images as they write them (PGM).
 #pragma once

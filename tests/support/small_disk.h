@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A small disk of its own for tests of full and read-only drives: a tmpfs
 // mounted on a temporary folder (root only; tests skip without it). As root,
 // permission bits stop no write, but a read-only or full file system does.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A whole program run for tests: keys from a key script, drive A a fresh
 // temporary folder, and the state left when the keys ran out.
 #pragma once

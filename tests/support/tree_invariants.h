@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The soundness of a tree image in its area: "" when it holds, else what
 // breaks. Texts are whole (two NULs) inside the pool and do not overlap;
 // runs lie in the node table behind the root and do not partly overlap,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The dictionary browser (F8) and the help browser (F9) driven through the
 // whole editor, with their trees on drive A: the level view and its
 // scrolling, the initial-letter jump, the search, a word's group and its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The character screen layer: scratch glyph, exclusive-or cursor, inverse
 // characters and fields, the key reader.
 #include <gtest/gtest.h>

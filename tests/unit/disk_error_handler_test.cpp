@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The disk-error handler of editeur: the box and its message, the screen
 // put back exactly, and the retry that lets a save finish once the drive's
 // folder exists (or the printer has paper).

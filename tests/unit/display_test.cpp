@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The display's glyph runs against the same glyphs written one by one: every
 // mode, colour, glyph table and column gives the same framebuffer, also after
 // the other ways a cell changes (exclusive-or, saved cell images, mode change).

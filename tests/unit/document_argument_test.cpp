@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A symbolic link out of its folder, given as FILE or dropped on the
 // window: refused at once, saying why, unless links are followed (the drive
 // would neither list nor open it, and a save would fail).

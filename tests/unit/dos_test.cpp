@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The DOS layer over host folders: directory search with DOS wildcards,
 // names that cannot leave their drive, atomic replacement on save, the
 // critical-error route and the printer device.

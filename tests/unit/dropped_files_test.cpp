@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Files dropped on the window: which host files are handed to the editor,
 // under which DOS name and drive, and what the user is told of the others.
 #include <gtest/gtest.h>

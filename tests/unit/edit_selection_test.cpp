@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Selection mode, copy, cut and paste, driven through the whole editor:
 // the text bytes, the wastebasket and the message line after a key script.
 #include <gtest/gtest.h>

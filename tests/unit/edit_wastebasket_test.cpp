@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The wastebasket menu: looking at the wastebasket page by page, emptying
 // it, the automatic emptying item; and the wastebasket's life across a new
 // document. Driven through the whole editor.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Typing and deleting in the editor, driven by key scripts through the
 // whole program.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Edition 1.01 against edition 1.02: the start in the mode the settings
 // name, "Changer de mode", the 1764-byte settings file, the 8000-byte
 // start-up picture, the 40-cell message line and the page count of

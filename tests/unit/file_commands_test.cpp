@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The files menu (F6) driven through the whole editor with key scripts,
 // drive A and drive B temporary folders: load and merge, the document's
 // name, saving with its question, delete, quit, and failures; the drive

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // File names built from typed or chosen names: drive prefix, dropped
 // extension, the current kind's extension, and the document's own name.
 #include <gtest/gtest.h>

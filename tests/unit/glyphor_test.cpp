@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The character-shape editor's command line, its changes to a glyph, and
 // the programs taking their shapes from the GLYPHES.TAB it saves.
 #include <cairo.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The pictures of a printer font put on the graphic line, one or two cells
 // each, those past the line's end dropped.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Host files that are not what a program expects: a folder, a device that
 // never ends, a pipe or a device as the output, a symbolic link, writers
 // replacing one file at once. The shared reader and writer, then every

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The icon bar and the start-up picture: the layouts of every view, icons
 // read from the icon file, the highlight, and the picture painted cell by
 // cell.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The input fields in the pop-up window: the number chosen with the arrows,
 // the one-line text field and the file-name and word fields built on it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the key script read as a stream: characters, doubled braces and key
 // names cut by the reader's blocks, a bad script refused before the run
 // wherever its fault lies, a script from a pipe.

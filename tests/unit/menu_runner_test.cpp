@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The selection loop of runMenu on built-in menus and on lists built in the
 // work buffer, openMenu's handler tables, and the toggled Format item.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The commands of the outline menu and the outline's files: the transfers
 // into the document with their exact layout, "Plan en cours" and "Nouveau
 // plan", outline files saved and loaded from the outline editor's files

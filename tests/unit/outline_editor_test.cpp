@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The outline editor driven through the whole editor: titles typed on
 // several levels, entries added and removed, levels descended, climbed and
 // left, bodies written with the text editor, a full outline, an outline file

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The page-layout commands of the F1 menu on a document of the editor:
 // page width, length and tabulation, justification, compression and the
 // start of a new text.

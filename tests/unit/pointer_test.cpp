@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The pointer layer through whole programs: a key script's clicks, drags
 // and wheel turns give the same screens and texts as the keys a user
 // would press for them, in every wait that takes a click.

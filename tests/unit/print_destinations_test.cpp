@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Where print jobs go on the host, through the whole editor: a PDF a job in
 // a folder, written as the job ends, with the text where it was printed and
 // a text layer; the system's printing service (a stand-in lp on PATH); files

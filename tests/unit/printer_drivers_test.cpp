@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Streams from other 9-needle printer drivers than ours: ghostscript's
 // epson (60, 120 and 240 dots to the inch), eps9mid and eps9high drivers
 // print a PostScript page; almadrin-print renders each stream, and the page

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The printer operations: the printer check, the bit-image bands built from
 // 8 rows of 80 cells, and the plain bytes, on the virtual printer.
 #include <gtest/gtest.h>

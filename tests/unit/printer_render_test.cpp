@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The printer-output renderer run as a program on small byte streams: the
 // pages of the PDF it writes, and where its dots land, read back with
 // poppler's pdfinfo and pdftoppm.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Random key streams through the whole editor: whatever the keys, the
 // document and its line table stay consistent, so does the outline image,
 // and nothing is accessed outside the data space.

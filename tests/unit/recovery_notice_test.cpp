@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The notice of kept texts: recovery files on drive A and in a state folder
 // are announced at each start until the program loads them or they are
 // removed, and again once a new text is kept under the same name.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The host's recovery file: after a closed window, a lost display or a
 // signal the main text is kept in a new RECUP file on drive A, or in the
 // user's state folder when drive A cannot take it, and loads back from

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The configuration program's command line and text form, and the editors
 // started with the files it writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Replacing through the whole text without questions, made in one run over
 // the text, against the same pass made step after step with replaceNext:
 // the same text, line table, cursor, settings record (pass start, lines,

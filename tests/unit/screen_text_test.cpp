@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The screen read back as text in both graphics modes: characters in any
 // colour, inverse characters, the cursor block over a character, blank and
 // painted cells.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The short names of host folders, against a table of folders whose names
 // were recorded once (tests/fixtures/short_names/folders.txt): files saved
 // under a short name must be found under that name in every later version

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Special printing through the whole editor: printer fonts chosen from
 // drive A, the pictures they give the graphic line, the bands and line ends
 // sent, and the ways a job is abandoned or stopped.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The start of the editor with settings files of every size and shape.
 #include <gtest/gtest.h>
 

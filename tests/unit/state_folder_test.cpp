@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The user's state folder, from the environment as the XDG base directory
 // rules give it, and made for the user alone.
 #include "frontends/host/state_folder.h"

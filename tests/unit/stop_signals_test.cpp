@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The stop signals in a process of their own: a signal sent is taken and
 // wakes a key wait, an engine that never comes back is rescued after the
 // grace time, a run that ended needs no rescue, and a pipe that nobody

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Texts between UTF-8 and code page 437: the transliteration table, the
 // places reported, line ends; texts in other encodings, given or guessed;
 // and almadrin-convert run as a program on French texts, one file and a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Plain printing from the print and Format menus, driven by keys through
 // the whole editor: pages, form feeds of both editions, copies, the Format
 // settings and a printer that is not ready.

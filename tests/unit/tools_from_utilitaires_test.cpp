@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // utilitaires as installed, starting the package's reglo and glyphor from
 // its menu: the programs side by side in a bin folder (each tool the real
 // program, run headless on a key script of its own), a folder of documents

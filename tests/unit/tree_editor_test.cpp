@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The tree editor of utilitaires driven through the whole program: the
 // word list and its groups kept consistent by the entry check, the
 // warnings, sorting, printing, the texts, the files menu, damaged files, and

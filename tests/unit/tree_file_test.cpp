@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Tree files: loading well-formed images exactly, damaged or hostile ones
 // without ever leaving the image (a table of bad files), files longer than
 // their area, saving under a typed name, and the help and dictionary the

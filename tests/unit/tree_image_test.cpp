@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The maintenance operations on a tree image, run alone on the outline's
 // image: records appended, inserted and removed, titles grown and shrunk,
 // a body handed to the text editor and taken back, the room test. After

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The source format of the shipped help and dictionary and its conversion
 // into tree files: the exact bytes of small trees, and the sources that are
 // refused, among them those too large for the editor's areas.

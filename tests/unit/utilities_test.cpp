@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // utilitaires driven whole: the start-up picture during the pause, the
 // 1764-byte settings file and the layout it names, the working areas and
 // the document, leaving with "QUITTER", and the external programs started

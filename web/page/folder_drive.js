@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drive A in a folder of the user's disk, through the browser's File System
 // Access API: the folder's files are read into the engine's drive when the
 // page starts, and each change the engine makes is written back. The folder

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The page around the engine: the program chooser, the screen on a canvas,
 // the keyboard (a touch keyboard and input methods too), paste and drop,
 // the beep, drive A kept in the browser (IndexedDB) and the print jobs as

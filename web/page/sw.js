@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Keeps the page usable offline: every file it loads is kept in a cache as
 // it is fetched (the network first, so a rebuilt page is taken at once),
 // and served from there when the network is gone.

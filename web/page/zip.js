@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // A zip archive of files stored as they are (no compression): enough for a
 // drive of short texts, and readable by every unzip tool.
 "use strict";

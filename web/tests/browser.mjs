@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Helpers of the browser tests: the system's chromium driven by
 // puppeteer-core, a static server for the built page, key scripts typed as
 // a keyboard would send them, and the headless programs for reference.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The browser edition in the system's chromium: the three programs start,
 // typed keys give the same screen as the headless program given the same
 // key script, a saved text survives a reload, uploads and the drive's zip,

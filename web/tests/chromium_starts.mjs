@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Exits 0 when the system's chromium starts headless here, 1 (saying why)
 // when it cannot.
 import { closeChromium, launchChromium, CHROMIUM } from "./browser.mjs";

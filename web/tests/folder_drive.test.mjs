@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The drive layer over a folder of the disk (web/page/folder_drive.js),
 // run on a folder handle of the test's own that behaves as the browser's
 // File System Access handles do.

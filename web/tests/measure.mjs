@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Measures the browser edition: the bytes the page loads (as served, and
 // gzip-compressed as a static server would send them) and the time from
 // navigation to the program's first screen in headless chromium.

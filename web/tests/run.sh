@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 # Runs the browser tests on a built page.
 # Usage: web/tests/run.sh DIST_DIR PROGRAMS_DIR
 # Exits 77 (a skip for ctest), saying why, when chromium cannot start here.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The headless front-end: keys come from a key script; directives capture
 // the screen on the way; the end of the script stops the program.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // How one character cell of the screen reads back: a glyph of the table
 // drawn plain, a glyph drawn inverse, or a pattern that is no glyph
 // (an icon piece, a picture cell).

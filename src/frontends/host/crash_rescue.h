@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The last way out, for runs that cannot reach the host's normal end: a
 // crash signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), a display that
 // went away under the window system's feet, or an engine that does not

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Host paths of text files turned into the DOS names the editor loads them
 // under, drive letter included: the FILE of `editeur FILE` (one that shows
 // as NAME.TXT on its drive, or a new file named NAME or NAME.TXT in any

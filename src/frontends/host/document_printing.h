@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // `editeur --print FILE...`: each document printed as "Imprimer (normal)"
 // prints it, one job each, with no front-end; what became of each job is
 // said on standard error. And what every run that prints shares: where a

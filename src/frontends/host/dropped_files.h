@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Files dropped on the window (or by a key script's {drop:PATH}), handed to
 // the program as the DOS names it loads them under. A file the program
 // cannot take is not handed over, and `tell` says why in a line for the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 #include "frontends/host/framebuffer_image.h"
 
 uint32_t cgaColour(uint8_t index) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What each way of presenting the machine provides: the keyboard, and hooks
 // on the machine for sound and time.
 #pragma once

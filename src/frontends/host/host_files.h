@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Files of the host read and written by the programs' host side (the
 // command lines of reglo and glyphor, the glyph table offered at start,
 // key scripts) and by the conversion and printing tools.

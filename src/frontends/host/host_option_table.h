@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Every host option once: its name, its value's form, what it does to the
 // options, and the two texts that describe it (the short --help line and
 // the manual's paragraph). The parser, --help and the manual page are all

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The host's command line: how the machine is set up and presented. The
 // program logic takes nothing from it.
 #pragma once

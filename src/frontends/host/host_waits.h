@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // How long a front-end waiting for a key may sleep: until the printer's
 // loose bytes end their job, or a notice shown to the user expires.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What the user typed and did with the pointer, in the order it came. A
 // pointer event becomes keys only when it reaches the front, that is when
 // the program waits for a key with everything before it taken: its keys are

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Where an installed program finds what it ships with: everything is found
 // relative to the program's own file, so that an installed tree can be moved
 // as a whole and the build tree (laid out the same way) works uninstalled.

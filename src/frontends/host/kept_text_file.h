@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The file a kept text goes to, written with async-signal-safe calls alone
 // so that the rescue after a crash keeps it as the normal end does.
 // Drive A's folder comes first, under RECUP.TXT, RECUP1.TXT... RECUP999.TXT.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Key scripts: UTF-8 text whose characters are typed as themselves (in
 // code page 437, transliterated where it lacks them: œ types oe) and whose
 // names in braces are keys ({Enter}, {F1}, {^S}, {Alt-200}, {scan:59}) or

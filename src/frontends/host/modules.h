@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The parts of the host that need large libraries (the window: SDL2, the
 // terminal: ncursesw, PNG images: cairo) are modules, loaded from
 // moduleDirectory() only when a run uses them, so that a headless run loads

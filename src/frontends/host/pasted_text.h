@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Text pasted from the host (the window's clipboard, a terminal's bracketed
 // paste) typed as keys, as if the user typed it: code page 437 characters
 // (transliterated where the code page lacks them, as almadrin-convert does),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The screen as a PNG file, through the cairo module: the one part of the
 // screen image that needs a host library, kept apart so that builds without
 // it (the browser edition) share the rest.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What the pointer did, in cells of the PC's screen: a press of the main
 // button (a click or a tap), a move with it held (a drag), or a turn of the
 // wheel. The terminal's row of labels stands for the icon bar: a click on

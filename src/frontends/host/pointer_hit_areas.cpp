@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The hit areas of each wait: where a click, a drag or the wheel means
 // something, and the keys it means there. The first row of the wait whose
 // area holds the pointer decides; an empty entry means no keys.

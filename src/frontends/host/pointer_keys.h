@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The pointer layer: a click, a drag or a turn of the wheel becomes the
 // keys a user would press for it, so that the program sees only keys and
 // behaves exactly as with them. The keys are chosen from what the program

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The host time that the programs' busy loops took on the original machine,
 // for the front-ends that run in real time. Headless runs skip them.
 #pragma once

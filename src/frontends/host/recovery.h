@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Nothing typed is lost when the host stops the program: after a closed
 // window, a lost display or a signal, the main text goes to a new file on
 // drive A, or to the user's state folder when drive A cannot take it

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The notice of kept texts: while a recovery file lies on drive A (RECUP.TXT,
 // RECUP1.TXT...) or in a state folder (RECUP-20270102-235304.TXT...) and
 // has not been loaded since it was written, each start says so. A state

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The common main of the programs: options, machine, front-end, and the
 // engine run until the host stops it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Sharp-bilinear scaling of a picture to any larger size: nearest-neighbour,
 // except that an output pixel across the seam of two source pixels mixes
 // them linearly by the share of it each covers (as if the picture had been

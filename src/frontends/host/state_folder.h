@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Where the programs keep what belongs to the user rather than to a
 // document folder (texts kept when a drive could not take them, say): the
 // state folder of the XDG base directory rules.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The signals that end a process by default (HUP, INT, QUIT, TERM, USR1,
 // USR2, PIPE, ALRM, XCPU, XFSZ, VTALRM, PROF) ask the program to stop.
 // While a StopSignals exists, a handler notes the first one and makes a

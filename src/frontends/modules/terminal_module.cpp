@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The terminal front-end as a module.
 #include "frontends/host/modules.h"
 #include "frontends/terminal/terminal_front_end.h"

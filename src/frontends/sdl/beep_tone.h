@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The warning beep as a square wave through the audio device. The device is
 // opened at a beep and closed once it has been quiet for a while, so that a
 // program waiting for a key runs no audio thread; with no audio device the

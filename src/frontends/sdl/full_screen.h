@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Full screen over the whole desktop, toggled. Under a window manager the
 // window asks it for desktop full screen; on a bare X server nobody would
 // answer that request (and SDL would draw at the desktop's size into the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The window's keyboard events turned into BIOS keystrokes, in order. Text
 // input gives the characters of the host's layout; a key press that gives a
 // keystroke of its own (or none, such as Ctrl with a non-letter) drops the

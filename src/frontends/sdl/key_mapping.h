@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What a host key press gives on the PC: the BIOS keystroke (character byte
 // and scan code), a digit of an Alt + numeric keypad number, or a character
 // that arrives through text input, so that it follows the host's layout.

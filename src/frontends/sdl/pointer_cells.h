@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The cell of the PC's screen under a point of the window. Events give the
 // point in the window's coordinates; the picture's place (fitScreen) is in
 // the output's pixels, which a HiDPI desktop makes larger.

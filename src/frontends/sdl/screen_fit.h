@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Where the 640x200 screen goes in the window. The picture's shape is that
 // of the CGA screen on its 4:3 monitor (640x480 a step, each pixel 2.4 times
 // as tall as wide), or each pixel row shown twice (640x400) on request; the

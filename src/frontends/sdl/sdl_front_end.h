@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The window front-end (SDL2): the exact framebuffer, scaled, with the beep
 // as a tone and the host keyboard mapped to BIOS keystrokes. With a key
 // script, its keys come first and the keyboard takes over after them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // SDL's wait for events watches no file descriptor of ours: while a window
 // runs, one thread waits on the stop signals' descriptor and posts an SDL
 // event when a stop signal has arrived, so that the window's key wait

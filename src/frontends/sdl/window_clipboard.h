@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The window's clipboard: Shift+Insert and Ctrl+Shift+V type the desktop
 // clipboard's text as keys; the wastebasket's text goes to the clipboard
 // in UTF-8 when "Copier" or "Couper" fills it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The display drawn into the window's surface: placed as screen_fit.h says,
 // sharp-bilinear scaled, black bars around it. After a whole drawing only
 // the rows the display changed since are converted, scaled and copied, so

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // On X11, the window destroyed by another client or the connection to the
 // server lost must end the run keeping the text, where Xlib would exit on
 // its own. Kept apart from the rest of the window's code: Xlib's names

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The terminal's bracketed paste: the terminal marks pasted text with
 // ESC [200~ and ESC [201~, so that it can be typed as text (line ends as
 // Enter) and never read as keys such as Esc or F6.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The terminal character that shows a screen cell: a glyph's own
 // character (in reverse video when the cell holds it inverse); for a
 // painted cell, braille dots that follow its pattern, each dot standing for

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The icon bar as one row of labels, for terminals too short for its four
 // rows of pictures: the icon bar is read back off the screen (which icon
 // image each of the ten slots shows, and which slot is inverted while its

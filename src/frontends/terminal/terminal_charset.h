@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The terminal's own character set, as the locale names it. The screen's
 // characters that the terminal's encoding has are written as themselves;
 // the others as a plain ASCII stand-in (frames as + - |, letters without

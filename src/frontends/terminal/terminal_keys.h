@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What a key read from the terminal gives on the PC: the BIOS keystroke
 // (character byte and scan code). Characters come decoded from the
 // terminal's encoding (the locale's) by curses; function and editing keys

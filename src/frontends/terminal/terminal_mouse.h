@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The mouse in a terminal that reports it as xterm does, with SGR
 // coordinates (mode 1006): a press, a move with a button held (mode 1002)
 // or a turn of the wheel comes as ESC [ < BUTTON ; COLUMN ; ROW followed by

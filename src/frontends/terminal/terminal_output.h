@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // What the terminal shows, cell by cell, and the bytes that make it show
 // the next frame: only the cells that differ, reached by cursor moves (or
 // by writing the few cells passed over again, where that is shorter), the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The display drawn on the terminal: one character a cell (see
 // cell_art.h), centred, in the terminal's closest colours. Below 25 rows
 // (or always, on request) the four rows of the icon bar give way to one row

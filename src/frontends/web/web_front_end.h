@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The browser edition's front-end. The page (web/page/almadrin.js) shows
 // the screen on a canvas, gathers the keyboard's events, plays the beep,
 // keeps drive A in the browser's storage and lists the print jobs' PDFs;

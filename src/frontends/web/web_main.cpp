@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The browser edition's entry points, called by the page: run one of the
 // three programs until it ends, map a host file name onto drive A, and
 // keep the running program's text when the tab goes away.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Emscripten 3.1.6's libc++ (LLVM 14) lacks std::to_chars for floating
 // point, which the printer's PDF writer uses with a fixed precision. This
 // gives it for the browser edition alone, through snprintf: the browser's C
