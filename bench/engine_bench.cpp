@@ -24,7 +24,8 @@ std::string fullText() {
 }
 
 void perKey(benchmark::State& state) {
-  state.counters["per_key"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_key"] =
+      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Types a letter at the cursor and takes it back out, as Backspace does.

@@ -16,8 +16,8 @@
 #include "files/file_access.h"
 #include "platform/dos_names.h"
 #include "support/test_machine.h"
-#include "word_paragraphs.h"
 #include "text/edit_screen.h"
+#include "word_paragraphs.h"
 
 namespace {
 

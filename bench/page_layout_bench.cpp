@@ -14,8 +14,8 @@ namespace {
 // Paragraphs of 3 to 9 lines of words of varied lengths, with double
 // spaces after the sentences, cut to `size` bytes with the final return.
 std::string paragraphs(size_t size) {
-  const char* words[] = {"le",  "traitement", "de",      "texte", "en",   "mode", "graphique", "a",
-                         "ses", "usages.",    "Et",      "ses",   "raisons", "que", "l'on", "connait."};
+  const char* words[] = {"le",  "traitement", "de", "texte", "en",      "mode", "graphique", "a",
+                         "ses", "usages.",    "Et", "ses",   "raisons", "que",  "l'on",      "connait."};
   std::string s;
   for (int p = 0; s.size() < size; ++p) {
     int n = 40 + 13 * p % 70;

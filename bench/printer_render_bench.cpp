@@ -62,7 +62,8 @@ std::string specialJob() {
 void render(benchmark::State& state, const std::string& job) {
   std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(job.data()), job.size());
   for (auto _ : state) {
-    std::string pdf = printer_render::writePdf(printer_render::printJob(bytes, printer_render::kLetter, kRomFont), "bench");
+    std::string pdf =
+        printer_render::writePdf(printer_render::printJob(bytes, printer_render::kLetter, kRomFont), "bench");
     benchmark::DoNotOptimize(pdf.data());
   }
   state.SetBytesProcessed(int64_t(state.iterations() * job.size()));

@@ -52,14 +52,16 @@ void KeptMachine::clearAllButData() {
 }
 
 void KeptMachine::writeFile(const std::string& name, const uint8_t* bytes, size_t size) const {
-  std::ofstream(drive_.path() / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
+  std::ofstream(drive_.path() / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
 }
 
 void KeptMachine::clearDrive(std::initializer_list<std::string_view> kept) const {
   std::error_code ec;
   std::vector<std::filesystem::path> left;
   for (const auto& entry : std::filesystem::directory_iterator(drive_.path(), ec))
-    if (std::find(kept.begin(), kept.end(), entry.path().filename().native()) == kept.end()) left.push_back(entry.path());
+    if (std::find(kept.begin(), kept.end(), entry.path().filename().native()) == kept.end())
+      left.push_back(entry.path());
   for (const auto& path : left) std::filesystem::remove_all(path, ec);
 }
 

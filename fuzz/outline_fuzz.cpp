@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   run(kept, outline, true);
   for (bool dictionary : {true, false}) {
     // LEXIQUE.DIC or SECOURS.AID, the first file of its kind on the drive.
-    std::vector<Keystroke> edit = keystrokesOf(std::string(dictionary ? "{Down}" : "") + "{Enter}{F6}{Down}{Down}{Enter}{Enter}");
+    std::vector<Keystroke> edit =
+        keystrokesOf(std::string(dictionary ? "{Down}" : "") + "{Enter}{F6}{Down}{Down}{Enter}{Enter}");
     edit.insert(edit.end(), keys.begin(), keys.end());
     editInUtilities(kept, dictionary, edit);
   }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Any bytes as a printer job: the 9-needle printer prints them, on A4
-// paper for an input of odd length and on letter paper otherwise. No byte stream may crash it, keep it busy for long (its
-// work grows with the stream), or make more sheets than the bound; every
-// mark lies on its sheet, within the widest line a head can print.
-// (printer_pdf_fuzz writes the PDF of the sheets too.)
+// paper for an input of odd length and on letter paper otherwise. No byte stream may crash it, keep it busy for long
+// (its work grows with the stream), or make more sheets than the bound; every mark lies on its sheet, within the widest
+// line a head can print. (printer_pdf_fuzz writes the PDF of the sheets too.)
 #include "kept_machine.h"
 #include "platform/rom_font.h"
 #include "printer_render/escp_printer.h"

@@ -42,10 +42,18 @@ Input mutated(const Input& seed, std::mt19937& rng) {
     uint8_t b = uint8_t(rng());
     size_t at = out.empty() ? 0 : rng() % out.size();
     switch (rng() % 4) {
-      case 0: if (!out.empty()) out[at] = b; break;
-      case 1: if (!out.empty()) out[at] ^= uint8_t(1u << (rng() % 8)); break;
-      case 2: if (out.size() < 8192) out.insert(out.begin() + long(at), b); break;
-      default: if (!out.empty()) out.erase(out.begin() + long(at)); break;
+      case 0:
+        if (!out.empty()) out[at] = b;
+        break;
+      case 1:
+        if (!out.empty()) out[at] ^= uint8_t(1u << (rng() % 8));
+        break;
+      case 2:
+        if (out.size() < 8192) out.insert(out.begin() + long(at), b);
+        break;
+      default:
+        if (!out.empty()) out.erase(out.begin() + long(at));
+        break;
     }
   }
   return out;

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (sheets.truncated)
-    std::fprintf(stderr, "almadrin-print: the job runs past %zu pages; the rest is left out\n", printer_render::kMaxSheets);
+    std::fprintf(stderr, "almadrin-print: the job runs past %zu pages; the rest is left out\n",
+                 printer_render::kMaxSheets);
   std::printf("%zu page%s\n", sheets.sheets.size(), sheets.sheets.size() == 1 ? "" : "s");
   return 0;
 }

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
   std::FILE* out = std::fopen(argv[3], "w");
   if (!out) return 1;
-  std::fprintf(out, "#include <cstdint>\nextern const uint8_t %s[%zu];\nconst uint8_t %s[%zu] = {", argv[2], bytes.size(),
-               argv[2], bytes.size());
+  std::fprintf(out, "#include <cstdint>\nextern const uint8_t %s[%zu];\nconst uint8_t %s[%zu] = {", argv[2],
+               bytes.size(), argv[2], bytes.size());
   for (size_t i = 0; i < bytes.size(); ++i) std::fprintf(out, "%s%u,", i % 16 ? "" : "\n", bytes[i]);
   std::fprintf(out, "\n};\n");
   return std::fclose(out) == 0 ? 0 : 1;

@@ -84,7 +84,9 @@ class HeaderReader {
     return static_cast<int>(value);
   }
 
-  static bool isSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+  static bool isSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+  }
 
  private:
   std::string_view bytes_;
@@ -115,9 +117,11 @@ std::string parsePbm(std::string_view bytes, Bitmap& out) {
     if (bytes.size() - pos > need) return "unexpected data after the PBM raster";
     for (int y = 0; y < out.height; ++y) {
       for (int x = 0; x < out.width; ++x) {
-        auto byte = static_cast<std::uint8_t>(bytes[pos + static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x / 8)]);
+        auto byte = static_cast<std::uint8_t>(
+            bytes[pos + static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x / 8)]);
         bool black = (byte >> (7 - x % 8)) & 1;
-        out.lit[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)] = black ? 0 : 1;
+        out.lit[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)] =
+            black ? 0 : 1;
       }
     }
     return {};
@@ -187,7 +191,8 @@ std::string encodePixels(const Bitmap& picture, std::vector<std::uint8_t>& out) 
 
 std::string encodePng(const Bitmap& picture, int scale, std::vector<std::uint8_t>& out) {
   if (scale < 1 || scale > 64) return "the scale must be from 1 to 64";
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width * scale, picture.height * scale);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width * scale, picture.height * scale);
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   int stride = cairo_image_surface_get_stride(surface);
@@ -216,7 +221,8 @@ bool readFile(const std::string& path, std::string& bytes) {
 
 // Writes `bytes` to `path` through a temporary beside it, checking the size
 // that reached the disk before renaming it into place.
-std::string writeChecked(const std::string& path, const std::vector<std::uint8_t>& bytes, std::optional<long> expected) {
+std::string writeChecked(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         std::optional<long> expected) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::remove(path, ec);
@@ -238,7 +244,8 @@ std::string writeChecked(const std::string& path, const std::vector<std::uint8_t
   else if (onDisk != bytes.size())
     problem = temp + " holds " + std::to_string(onDisk) + " bytes instead of " + std::to_string(bytes.size());
   else if (expected && onDisk != static_cast<std::uintmax_t>(*expected))
-    problem = "the output would be " + std::to_string(onDisk) + " bytes, but " + std::to_string(*expected) + " are required";
+    problem =
+        "the output would be " + std::to_string(onDisk) + " bytes, but " + std::to_string(*expected) + " are required";
   if (problem.empty()) {
     fs::rename(temp, path, ec);
     if (ec) problem = "cannot rename " + temp + " to " + path;
@@ -263,9 +270,13 @@ struct Check {
 // A plain PBM of the given size, all black except the listed lit pixels.
 std::string plainPbm(int width, int height, const std::vector<std::pair<int, int>>& litPixels) {
   std::string pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), '1');
-  for (auto [x, y] : litPixels) pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = '0';
+  for (auto [x, y] : litPixels)
+    pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = '0';
   std::string text = "P1\n" + std::to_string(width) + " " + std::to_string(height) + "\n";
-  for (int y = 0; y < height; ++y) text += pixels.substr(static_cast<std::size_t>(y) * static_cast<std::size_t>(width), static_cast<std::size_t>(width)) + "\n";
+  for (int y = 0; y < height; ++y)
+    text +=
+        pixels.substr(static_cast<std::size_t>(y) * static_cast<std::size_t>(width), static_cast<std::size_t>(width)) +
+        "\n";
   return text;
 }
 
@@ -277,11 +288,15 @@ void testReader(Check& check) {
     int width, height;
     std::string litRows;  // expected pixels row after row, '#' lit, '.' dark
   };
-  const std::string p4tail{static_cast<char>(0x5A), static_cast<char>(0x80), static_cast<char>(0xFF), static_cast<char>(0x7F)};
+  const std::string p4tail{static_cast<char>(0x5A), static_cast<char>(0x80), static_cast<char>(0xFF),
+                           static_cast<char>(0x7F)};
   const Case cases[] = {
       {"plain, digits run together", "P1\n3 2\n010\n110\n", true, 3, 2, "#.#..#"},
-      {"plain, spaces and comments", "P1 # made by hand\n# another\n 3\t2 # size\n0 1 0\n1\n1 0\n", true, 3, 2, "#.#..#"},
-      {"raw, padding bits ignored", "P4\n9 2\n" + p4tail, true, 9, 2, "#.#..#.#." "........#"},
+      {"plain, spaces and comments", "P1 # made by hand\n# another\n 3\t2 # size\n0 1 0\n1\n1 0\n", true, 3, 2,
+       "#.#..#"},
+      {"raw, padding bits ignored", "P4\n9 2\n" + p4tail, true, 9, 2,
+       "#.#..#.#."
+       "........#"},
       {"raw, comment in header", "P4 # c\n1 1\n" + std::string(1, '\0'), true, 1, 1, "#"},
       {"other netpbm kind", "P2\n1 1\n1\n0\n", false, 0, 0, ""},
       {"empty file", "", false, 0, 0, ""},
@@ -348,7 +363,7 @@ void testLayouts(Check& check) {
     bool icons;
     int width, height;
   };
-  const Wrong wrong[] = {{true, 32, 448}, {true, 64, 480}, {true, 480, 32}, {false, 640, 192},
+  const Wrong wrong[] = {{true, 32, 448},   {true, 64, 480},   {true, 480, 32},  {false, 640, 192},
                          {false, 320, 208}, {false, 648, 200}, {false, 200, 320}};
   for (const Wrong& w : wrong) {
     Bitmap b;

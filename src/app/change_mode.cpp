@@ -6,6 +6,7 @@
 #include "screen/character_screen.h"
 #include "screen/images.h"
 #include "text/edit_screen.h"
+
 #include "app/no_host.h"
 
 void changeMode(Context& c) {

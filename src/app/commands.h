@@ -7,12 +7,12 @@
 #include "app/context.h"
 
 // Function-key menus and the print menu.
-void pageLayoutMenu(Context& c);  // F1
-void searchMenu(Context& c);      // F2
-void wastebasketMenu(Context& c); // F4
-void filesMenu(Context& c);       // F6
-void printMenu(Context& c);       // F7
-void outlineMenu(Context& c);     // F10
+void pageLayoutMenu(Context& c);   // F1
+void searchMenu(Context& c);       // F2
+void wastebasketMenu(Context& c);  // F4
+void filesMenu(Context& c);        // F6
+void printMenu(Context& c);        // F7
+void outlineMenu(Context& c);      // F10
 
 // The selection commands: the menu (F3), then its items select (Ctrl-S),
 // copy (Ctrl-D), cut (Del) and paste (Ins), numbered as in the menu.

@@ -25,7 +25,11 @@ class LineTable {
 
 struct Context {
   Context(Machine& machine, const Edition& e)
-      : m(machine), ed(e), d(machine.data), mem(e.memory), s(machine.data, *e.layout, e.memory.settings),
+      : m(machine),
+        ed(e),
+        d(machine.data),
+        mem(e.memory),
+        s(machine.data, *e.layout, e.memory.settings),
         lines(machine.data, e.memory.lineTable) {}
   Context(const Context&) = delete;
 

@@ -12,6 +12,7 @@
 #include "text/text_display.h"
 #include "ui/key_wait.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -4,11 +4,12 @@
 // there is no settings file.
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <initializer_list>
+#include <string>
 
 #include "app/edition.h"
 #include "app/settings.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -26,7 +27,10 @@ constexpr BuiltInText kTexts[] = {
     {Field::menuFiles,
      "\x06"
      "Changer de lecteur\nCatalogue\nRamener un fichier\nEnregistrer le fichier\nEffacer un fichier\nQuitter\n"},
-    {Field::menuPrint, "\x03" "Format\nImprimer (normal)\nImprimer (sp\x82" "cial)\ncharger les fontes\n"},
+    {Field::menuPrint,
+     "\x03"
+     "Format\nImprimer (normal)\nImprimer (sp\x82"
+     "cial)\ncharger les fontes\n"},
     {Field::menuOutline,
      "\x05Plan en cours\nTransf\x82rer les titres\nTransf\x82rer le texte\nTransf\x82rer tout\nNouveau plan\n"},
     {Field::menuFormat,
@@ -75,10 +79,10 @@ struct BuiltInWord {
 };
 
 constexpr BuiltInWord kWords[] = {
-    {Field::statusLine, 50},      {Field::textColumns, 80},        {Field::fontCellWidth, 1},
-    {Field::tabWidth, 5},         {Field::printerPort, 1},         {Field::lineFeedAfterReturn, 1},
-    {Field::frameColour, 1},      {Field::textColour, 1},          {Field::outlineFrameColour, 2},
-    {Field::outlineColour, 2},    {Field::browserFrameColour, 3},  {Field::browserColour, 3},
+    {Field::statusLine, 50},   {Field::textColumns, 80},       {Field::fontCellWidth, 1},
+    {Field::tabWidth, 5},      {Field::printerPort, 1},        {Field::lineFeedAfterReturn, 1},
+    {Field::frameColour, 1},   {Field::textColour, 1},         {Field::outlineFrameColour, 2},
+    {Field::outlineColour, 2}, {Field::browserFrameColour, 3}, {Field::browserColour, 3},
 };
 
 }  // namespace

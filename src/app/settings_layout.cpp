@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 #include "app/settings_layout.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "text/text_buffer.h"
 #include "text/text_display.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 void loadSettings(Context& c) {
@@ -45,9 +46,7 @@ void startEditor(Context& c) {
   runEditor(c);
 }
 
-uint8_t startMode(const Context& c) {
-  return c.ed.displayModeFromSettings && c.s.word(Field::videoMode) != 6 ? 4 : 6;
-}
+uint8_t startMode(const Context& c) { return c.ed.displayModeFromSettings && c.s.word(Field::videoMode) != 6 ? 4 : 6; }
 
 void startDocument(Context& c) {
   suppressCursor(c);

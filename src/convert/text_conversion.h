@@ -42,9 +42,9 @@ struct DosText {
   static constexpr size_t kListedChanges = 100;
   std::vector<TextChange> changes;
   std::map<char32_t, size_t> unlistedChanges;
-  bool valid = true;           // false: not UTF-8 at errorLine, errorColumn
+  bool valid = true;  // false: not UTF-8 at errorLine, errorColumn
   size_t errorLine = 0, errorColumn = 0;
-  size_t paragraphs = 0;       // of a non-empty text: its carriage returns, plus one
+  size_t paragraphs = 0;  // of a non-empty text: its carriage returns, plus one
 };
 
 // Whole files differ in one way from pieces of text: a text file of the

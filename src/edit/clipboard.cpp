@@ -9,6 +9,7 @@
 #include "text/text_buffer.h"
 #include "text/text_display.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

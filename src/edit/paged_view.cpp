@@ -9,6 +9,7 @@
 #include "text/line_layout.h"
 #include "ui/frames.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "ui/input_fields.h"
 #include "ui/key_wait.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

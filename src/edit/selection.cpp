@@ -13,6 +13,7 @@
 #include "ui/key_wait.h"
 #include "ui/menu_runner.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "edit/paged_view.h"
+
 #include "app/no_host.h"
 
 namespace {

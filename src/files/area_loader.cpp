@@ -3,6 +3,7 @@
 #include "files/area_loader.h"
 
 #include "text/text_buffer.h"
+
 #include "app/no_host.h"
 
 Pos loadIntoArea(Context& c, Pos name, Pos start, Pos areaLimit) {

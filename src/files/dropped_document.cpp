@@ -4,6 +4,7 @@
 
 #include "files/file_commands.h"
 #include "files/file_names.h"
+
 #include "app/no_host.h"
 
 bool takesDroppedFile(const Context& c) {

@@ -5,6 +5,7 @@
 #include "files/file_area.h"
 #include "text/text_buffer.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

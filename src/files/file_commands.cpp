@@ -14,6 +14,7 @@
 #include "ui/frames.h"
 #include "ui/input_fields.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

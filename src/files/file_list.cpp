@@ -6,6 +6,7 @@
 #include "files/file_area.h"
 #include "files/file_names.h"
 #include "ui/menu_runner.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -24,7 +25,8 @@ void listFiles(Context& c, Pos pattern) {
   for (DosResult r = c.m.dos.findFirst(pattern); r.ok; r = c.m.dos.findNext()) {
     // Room for the longest name with its line feed and the final NUL.
     if (c.d.byte(list) == kMostNames || out + kLongestBase + 2u > end) break;
-    for (Pos p = found; p < found + kLongestBase && c.d.byte(p) && c.d.byte(p) != '.'; p = Pos(p + 1), out = Pos(out + 1))
+    for (Pos p = found; p < found + kLongestBase && c.d.byte(p) && c.d.byte(p) != '.';
+         p = Pos(p + 1), out = Pos(out + 1))
       c.d.setByte(out, c.d.byte(p));
     c.d.setByte(out, 10);
     out = Pos(out + 1);

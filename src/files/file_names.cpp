@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "files/file_area.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "files/file_access.h"
 #include "files/file_names.h"
+
 #include "app/no_host.h"
 
 bool loadFirstDocument(Context& c) {

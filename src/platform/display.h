@@ -29,12 +29,21 @@ class Display {
   int cellColumns() const { return mode_ == 4 ? 40 : 80; }
 
   // Every pixel's colour may change: all rows count as changed.
-  void selectPalette(uint8_t palette) { palette_ = palette & 1; changedAll(); }
-  void setBackground(uint8_t colour) { background_ = colour & 15; changedAll(); }
+  void selectPalette(uint8_t palette) {
+    palette_ = palette & 1;
+    changedAll();
+  }
+  void setBackground(uint8_t colour) {
+    background_ = colour & 15;
+    changedAll();
+  }
   uint8_t palette() const { return palette_; }
   uint8_t background() const { return background_; }
 
-  void setCursor(uint8_t column, uint8_t row) { column_ = column; row_ = row; }
+  void setCursor(uint8_t column, uint8_t row) {
+    column_ = column;
+    row_ = row;
+  }
   uint8_t cursorColumn() const { return column_; }
   uint8_t cursorRow() const { return row_; }
 
@@ -90,7 +99,9 @@ class Display {
 
   // The mode-4 cell write, kept out of line so that mode 6 stays lean.
   [[gnu::noinline]] void writeCell4(const uint8_t rows[8], uint8_t colour);
-  bool onScreen(int column, int row) const { return graphics() && column >= 0 && column < cellColumns() && row >= 0 && row < kCellRows; }
+  bool onScreen(int column, int row) const {
+    return graphics() && column >= 0 && column < cellColumns() && row >= 0 && row < kCellRows;
+  }
   // Mode 6: stores a cell's 8 bytes (top row in the low byte).
   void storeCell6(int column, int row, uint64_t rows);
   int bytesPerCellRow() const { return mode_ == 4 ? 2 : 1; }

@@ -2,10 +2,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 #include "platform/dos.h"
 
-#include "platform/backup.h"
-#include "platform/dos_names.h"
-#include "platform/file_replacement.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +10,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/backup.h"
+#include "platform/dos_names.h"
+#include "platform/file_replacement.h"
 
 namespace fs = std::filesystem;
 

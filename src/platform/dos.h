@@ -101,7 +101,9 @@ class Dos {
   void setDataDirectories(std::vector<std::filesystem::path> folders) { dataDirectories_ = std::move(folders); }
   // Told the name of each file opened without a drive letter that neither
   // the current drive nor the data folders hold.
-  void setMissingFileReport(std::function<void(const std::string& name)> report) { missingFileReport_ = std::move(report); }
+  void setMissingFileReport(std::function<void(const std::string& name)> report) {
+    missingFileReport_ = std::move(report);
+  }
   // Whether a file of a drive may be a symbolic link to a file outside the
   // drive's folder; by default such a link is not listed and cannot be
   // opened (the programs' own files in the data folders always may be).

@@ -7,6 +7,7 @@
 #include "print/print_commands.h"
 #include "text/line_layout.h"
 #include "text/text_buffer.h"
+
 #include "app/no_host.h"
 
 void selectWholeText(Context& c) {

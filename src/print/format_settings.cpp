@@ -3,6 +3,7 @@
 // The settings of the Format menu, each chosen with the arrows.
 #include "print/print_commands.h"
 #include "ui/input_fields.h"
+
 #include "app/no_host.h"
 
 // 0 is a valid margin, so Esc is told from it by messageShown; edition

@@ -6,6 +6,7 @@
 #include "files/file_list.h"
 #include "files/file_names.h"
 #include "print/print_commands.h"
+
 #include "app/no_host.h"
 
 bool doubleSizeFont(const Context& c) { return c.s.word(Field::fontCellWidth) == 2; }

@@ -4,6 +4,7 @@
 #include "print/print_commands.h"
 #include "screen/character_screen.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

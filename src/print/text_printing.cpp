@@ -7,6 +7,7 @@
 #include "print/printer_font.h"
 #include "screen/printer_port.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

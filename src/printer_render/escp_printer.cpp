@@ -79,69 +79,134 @@ class Printer {
     switch (c) {
       case 14: s_.doubleWidthLine = true; break;
       case 15: s_.condensed = true; break;
-      case ' ': if (take(a, 1)) s_.extraSpace = a[0] * kUnderlineStep; break;
-      case '!': if (take(a, 1)) masterSelect(a[0]); break;
+      case ' ':
+        if (take(a, 1)) s_.extraSpace = a[0] * kUnderlineStep;
+        break;
+      case '!':
+        if (take(a, 1)) masterSelect(a[0]);
+        break;
       case '#': s_.msb = -1; break;
       case '=': s_.msb = 0; break;
       case '>': s_.msb = 1; break;
-      case '$': if (take(a, 2)) absoluteMove(a[0] + 256 * a[1]); break;
-      case '\\': if (take(a, 2)) relativeMove(int16_t(a[0] + 256 * a[1])); break;
+      case '$':
+        if (take(a, 2)) absoluteMove(a[0] + 256 * a[1]);
+        break;
+      case '\\':
+        if (take(a, 2)) relativeMove(int16_t(a[0] + 256 * a[1]));
+        break;
       case '&': userCharacters(); break;
-      case '(': if (take(a, 3)) skip(a[1] + 256u * a[2]); break;
-      case '*': if (take(a, 3)) bitImage(a[0], a[1] + 256 * a[2]); break;
-      case '^': if (take(a, 3)) nineNeedleImage(a[0], a[1] + 256 * a[2]); break;
-      case 'K': case 'L': case 'Y': case 'Z':
+      case '(':
+        if (take(a, 3)) skip(a[1] + 256u * a[2]);
+        break;
+      case '*':
+        if (take(a, 3)) bitImage(a[0], a[1] + 256 * a[2]);
+        break;
+      case '^':
+        if (take(a, 3)) nineNeedleImage(a[0], a[1] + 256 * a[2]);
+        break;
+      case 'K':
+      case 'L':
+      case 'Y':
+      case 'Z':
         if (take(a, 2)) bitImage(s_.imageDensity[imageCommand(c)], a[0] + 256 * a[1]);
         break;
       case '?':
         if (take(a, 2) && imageCommand(a[0]) < 4) s_.imageDensity[imageCommand(a[0])] = a[1];
         break;
-      case '-': if (take(a, 1)) s_.underline = on(a[0]); break;
+      case '-':
+        if (take(a, 1)) s_.underline = on(a[0]);
+        break;
       case '0': s_.lineSpacing = kUnitsPerInch / 8; break;
       case '1': s_.lineSpacing = kUnitsPerInch * 7 / 72; break;
       case '2': s_.lineSpacing = kUnitsPerInch / 6; break;
-      case '3': if (take(a, 1)) s_.lineSpacing = a[0] * kFeedUnit; break;
-      case 'A': if (take(a, 1)) s_.lineSpacing = std::min<Units>(a[0], 85) * kNeedlePitch; break;
-      case '+': if (take(a, 1)) s_.lineSpacing = a[0] * kUnitsPerInch / 360; break;
+      case '3':
+        if (take(a, 1)) s_.lineSpacing = a[0] * kFeedUnit;
+        break;
+      case 'A':
+        if (take(a, 1)) s_.lineSpacing = std::min<Units>(a[0], 85) * kNeedlePitch;
+        break;
+      case '+':
+        if (take(a, 1)) s_.lineSpacing = a[0] * kUnitsPerInch / 360;
+        break;
       case '4': s_.italic = true; break;
       case '5': s_.italic = false; break;
       case '6': s_.upperControlPrintable = true; break;
       case '7': s_.upperControlPrintable = false; break;
       case '@': reset(); break;
       case 'B': verticalTabs(0); break;
-      case 'b': if (take(a, 1)) verticalTabs(a[0] & 7); break;
-      case '/': if (take(a, 1)) s_.verticalChannel = a[0] & 7; break;
+      case 'b':
+        if (take(a, 1)) verticalTabs(a[0] & 7);
+        break;
+      case '/':
+        if (take(a, 1)) s_.verticalChannel = a[0] & 7;
+        break;
       case 'C': pageLength(); break;
       case 'D': horizontalTabs(); break;
       case 'E': s_.emphasized = true; break;
       case 'F': s_.emphasized = false; break;
       case 'G': s_.doubleStrike = true; break;
       case 'H': s_.doubleStrike = false; break;
-      case 'J': if (take(a, 1)) feed(a[0] * kFeedUnit); break;
-      case 'j': if (take(a, 1)) s_.y = std::max(s_.formTop, s_.y - a[0] * kFeedUnit); break;
+      case 'J':
+        if (take(a, 1)) feed(a[0] * kFeedUnit);
+        break;
+      case 'j':
+        if (take(a, 1)) s_.y = std::max(s_.formTop, s_.y - a[0] * kFeedUnit);
+        break;
       case 'M': s_.pitch = Pitch::elite; break;
       case 'P': s_.pitch = Pitch::pica; break;
       case 'g': s_.pitch = Pitch::fifteen; break;
-      case 'N': if (take(a, 1)) skipOverPerforation(a[0]); break;
+      case 'N':
+        if (take(a, 1)) skipOverPerforation(a[0]);
+        break;
       case 'O': s_.skipOverPerforation = 0; break;
-      case 'Q': if (take(a, 1)) rightMargin(a[0]); break;
-      case 'l': if (take(a, 1)) leftMargin(a[0]); break;
-      case 'R': if (take(a, 1)) s_.nationalSet = a[0]; break;
-      case 'S': if (take(a, 1)) s_.script = (a[0] & 1) ? Script::sub : Script::super; break;
+      case 'Q':
+        if (take(a, 1)) rightMargin(a[0]);
+        break;
+      case 'l':
+        if (take(a, 1)) leftMargin(a[0]);
+        break;
+      case 'R':
+        if (take(a, 1)) s_.nationalSet = a[0];
+        break;
+      case 'S':
+        if (take(a, 1)) s_.script = (a[0] & 1) ? Script::sub : Script::super;
+        break;
       case 'T': s_.script = Script::none; break;
-      case 'W': if (take(a, 1)) s_.doubleWidth = on(a[0]); break;
-      case 'w': if (take(a, 1)) s_.doubleHeight = on(a[0]); break;
-      case 't': if (take(a, 1)) s_.italicTable = a[0] == 0 || a[0] == '0'; break;
-      case 'f': if (take(a, 2)) horizontalOrVerticalSkip(a[0], a[1]); break;
+      case 'W':
+        if (take(a, 1)) s_.doubleWidth = on(a[0]);
+        break;
+      case 'w':
+        if (take(a, 1)) s_.doubleHeight = on(a[0]);
+        break;
+      case 't':
+        if (take(a, 1)) s_.italicTable = a[0] == 0 || a[0] == '0';
+        break;
+      case 'f':
+        if (take(a, 2)) horizontalOrVerticalSkip(a[0], a[1]);
+        break;
       // Settings that change nothing on paper, with their arguments:
       // cut-sheet feeder, quality, unidirection, typeface, proportional,
       // style, colour, speed, justification, upper-code printing, the
       // selection of user characters, enlarged, pitch by the inch, font
       // selection and copying the ROM characters.
-      case 25: case 'x': case 'U': case 'k': case 'p': case 'q': case 'r': case 's': case 'a': case 'm':
-      case '%': case 'h': case 'I': case 'i': skip(1); break;
-      case 'c': case 'e': skip(2); break;
-      case 'X': case ':': skip(3); break;
+      case 25:
+      case 'x':
+      case 'U':
+      case 'k':
+      case 'p':
+      case 'q':
+      case 'r':
+      case 's':
+      case 'a':
+      case 'm':
+      case '%':
+      case 'h':
+      case 'I':
+      case 'i': skip(1); break;
+      case 'c':
+      case 'e': skip(2); break;
+      case 'X':
+      case ':': skip(3); break;
       default: break;  // ESC "8", "9", "<", "<" and unknown commands take no argument
     }
   }

@@ -321,7 +321,8 @@ std::string writePdf(const PrintedSheets& sheets, const std::string& title) {
 
   for (int i = 0; i < pageCount; ++i) {
     const Sheet& sheet = sheets.sheets[size_t(i)];
-    std::string& page = pdf.begin(kFirstPage + 2 * i) += "<< /Type /Page /Parent 2 0 R /Resources 3 0 R /MediaBox [0 0 ";
+    std::string& page = pdf.begin(kFirstPage + 2 * i) +=
+        "<< /Type /Page /Parent 2 0 R /Resources 3 0 R /MediaBox [0 0 ";
     page += width + " " + height + "] /Contents ";
     number(page, kFirstPage + 2 * i + 1);
     page += " 0 R >>";

@@ -9,9 +9,9 @@
 #include "frontends/front_ends.h"
 #include "frontends/host/host_options.h"
 #include "frontends/host/run_host.h"
-#include "utilities/start_tool.h"
 #include "reglo/command_line.h"
 #include "reglo/reglo_program.h"
+#include "utilities/start_tool.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -6,8 +6,8 @@
 
 #include "frontends/front_ends.h"
 #include "frontends/host/run_host.h"
-#include "utilities/start_tool.h"
 #include "utilities/run_utilities.h"
+#include "utilities/start_tool.h"
 
 int main(int argc, char** argv) {
   // The programs it starts learn which program they serve: reglo then

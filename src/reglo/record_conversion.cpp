@@ -4,6 +4,7 @@
 
 #include "reglo/setting_entries.h"
 #include "reglo/text_form.h"
+
 #include "app/no_host.h"
 
 std::string convertRecord(const Settings& from, const Edition& fromEdition, Settings& fromBuiltIns, Settings& to,

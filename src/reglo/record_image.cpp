@@ -19,7 +19,8 @@ const Edition* RecordImage::editionForSize(size_t size) {
 std::unique_ptr<RecordImage> RecordImage::fromBytes(std::span<const uint8_t> bytes, std::string& error) {
   const Edition* edition = editionForSize(bytes.size());
   if (!edition) {
-    error = std::to_string(bytes.size()) + " bytes: a settings file has 3766 (editeur) or 1764 (editeur101, utilitaires)";
+    error =
+        std::to_string(bytes.size()) + " bytes: a settings file has 3766 (editeur) or 1764 (editeur101, utilitaires)";
     return nullptr;
   }
   auto image = std::make_unique<RecordImage>(*edition);

@@ -12,6 +12,7 @@
 #include "tool_screens/tool_screens.h"
 #include "ui/frames.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -57,8 +57,7 @@ const SettingEntry* findEntry(std::string_view name) {
 Bounds entryBounds(const Settings& r, const SettingEntry& e) {
   if (e.field == Field::savedDocument && e.offset == 10)
     return {e.minimum, r.word(Field::videoMode) == 6 ? kColumns80 : kColumns40};
-  if (e.field == Field::tabWidth)
-    return {e.minimum, std::min<int32_t>(kWidestTab, r.savedDocument().pageWidth())};
+  if (e.field == Field::tabWidth) return {e.minimum, std::min<int32_t>(kWidestTab, r.savedDocument().pageWidth())};
   return {e.minimum, e.maximum};
 }
 

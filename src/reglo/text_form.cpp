@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "convert/cp437.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -104,7 +105,8 @@ std::string readQuoted(std::string_view& s, Bytes& out) {
 std::string readNumber(std::string_view s, int32_t& value) {
   s = trim(s);
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return "'" + std::string(s) + "' is not a whole number";
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+    return "'" + std::string(s) + "' is not a whole number";
   return "";
 }
 
@@ -122,12 +124,15 @@ std::string describe(const Settings& r, const EntryFault& f) {
   switch (f.fault) {
     case Fault::outOfBounds:
       if (e.kind == EntryKind::frame) return name + ": a frame character code is outside 0 to 255";
-      if (e.kind == EntryKind::columns) return name + " = " + formatValue(r, e) + ": only 6 (80 columns) or 4 (40 columns)";
+      if (e.kind == EntryKind::columns)
+        return name + " = " + formatValue(r, e) + ": only 6 (80 columns) or 4 (40 columns)";
       if (e.kind == EntryKind::letter)
-        return name + " = " + formatValue(r, e) + " is outside " + char(f.bounds.minimum) + " to " + char(f.bounds.maximum);
+        return name + " = " + formatValue(r, e) + " is outside " + char(f.bounds.minimum) + " to " +
+               char(f.bounds.maximum);
       return name + " = " + formatValue(r, e) + " is " + boundsText(r, e, f.bounds);
     case Fault::badColour:
-      return name + " = " + formatValue(r, e) + ": the colour (low byte) goes from 0 to 3 and the background (high byte) from 0 to 15";
+      return name + " = " + formatValue(r, e) +
+             ": the colour (low byte) goes from 0 to 3 and the background (high byte) from 0 to 15";
     case Fault::noTerminator: return name + ": the text fills its field without its closing NUL";
     case Fault::badMenu: return name + ": not a menu (count byte, then items each ended by a line feed)";
   }
@@ -193,7 +198,9 @@ std::string setFrame(Settings& r, const SettingEntry& e, std::string_view value)
     ++n;
     value = end == std::string_view::npos ? std::string_view() : trim(value.substr(end));
   }
-  if (n != 6) return "six character codes are expected (corners top-left, top-right, bottom-left, bottom-right, vertical, horizontal)";
+  if (n != 6)
+    return "six character codes are expected (corners top-left, top-right, bottom-left, bottom-right, vertical, "
+           "horizontal)";
   for (int i = 0; i < 6; ++i) setFramePiece(r, e, i, uint8_t(codes[i]));
   return "";
 }
@@ -264,7 +271,8 @@ std::string applyAssignment(Settings& r, std::string_view assignment) {
     for (const auto& other : settingEntries()) {
       std::string_view full = other.name;
       size_t dot = full.find('.');
-      if (dot != std::string_view::npos && full.substr(dot + 1) == name) hint = std::string("; did you mean ") + other.name + "?";
+      if (dot != std::string_view::npos && full.substr(dot + 1) == name)
+        hint = std::string("; did you mean ") + other.name + "?";
     }
     return "no field named '" + std::string(name) + "'" + (hint.empty() ? " (reglo --show lists them)" : hint);
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "screen/key_table.h"
+
 #include "app/no_host.h"
 
 namespace {

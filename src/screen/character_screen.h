@@ -5,9 +5,8 @@
 // cursor kept by exclusive-or drawing.
 #pragma once
 
-#include <optional>
-
 #include <cstdint>
+#include <optional>
 
 #include "app/context.h"
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/commands.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -15,9 +16,16 @@ constexpr int kRight = kLeft + kWidth - 1, kBottom = kTop + kHeight - 1;
 constexpr uint8_t kColour = 66;  // replace drawing
 constexpr uint8_t kTopLeft = 201, kTopRight = 187, kBottomLeft = 200, kBottomRight = 188, kVertical = 186,
                   kHorizontal = 205;
-constexpr char kDiskText[] = "Probl\x8A" "me lors de l'acc\x8A" "s disque";
-constexpr char kPrinterText[] = "Veuillez v\x82" "rifier l'imprimante";
-constexpr char kRetryText[] = "Je vais retenter l'op\x82" "ration";
+constexpr char kDiskText[] =
+    "Probl\x8A"
+    "me lors de l'acc\x8A"
+    "s disque";
+constexpr char kPrinterText[] =
+    "Veuillez v\x82"
+    "rifier l'imprimante";
+constexpr char kRetryText[] =
+    "Je vais retenter l'op\x82"
+    "ration";
 constexpr uint32_t kPauseCount = 40u * 65535u;
 
 // Writes straight through the BIOS: the screen layer's position, colour and

@@ -4,6 +4,7 @@
 
 #include "files/area_loader.h"
 #include "screen/character_screen.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "screen/key_table.h"
 
 #include "platform/pc_keys.h"
+
 #include "app/no_host.h"
 
 namespace {

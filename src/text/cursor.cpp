@@ -7,6 +7,7 @@
 #include "text/text_display.h"
 #include "ui/frames.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -7,10 +7,11 @@
 #include "screen/images.h"
 #include "text/cursor.h"
 #include "text/line_layout.h"
-#include "text/text_display.h"
 #include "text/text_buffer.h"
+#include "text/text_display.h"
 #include "ui/frames.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "text/text_buffer.h"
+
 #include "app/no_host.h"
 
 Pos breakLine(const DataSpace& d, Pos p, Pos end, uint16_t width) {

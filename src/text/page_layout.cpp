@@ -7,6 +7,7 @@
 #include "text/text_display.h"
 #include "ui/input_fields.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -66,7 +67,8 @@ void widenLine(Context& c, int i) {
 void setPageWidth(Context& c) {
   TextBufferRef doc = c.doc();
   uint16_t old = doc.pageWidth();
-  int16_t value = askNumber(c, int16_t(old), c.s.pos(Field::promptPageWidth), 10, int16_t(c.s.word(Field::textColumns)));
+  int16_t value =
+      askNumber(c, int16_t(old), c.s.pos(Field::promptPageWidth), 10, int16_t(c.s.word(Field::textColumns)));
   if (value != 0) doc.setPageWidth(uint16_t(value));
   relayoutAll(c);
   // Set after Esc, or when the text would need more than 1000 lines.

@@ -7,6 +7,7 @@
 #include "text/cursor.h"
 #include "text/line_layout.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 void initLineStarts(Context& c) {

@@ -6,6 +6,7 @@
 
 #include "screen/character_screen.h"
 #include "ui/frames.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "screen/beep.h"
 #include "screen/character_screen.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "trees/level_view.h"
 #include "trees/tree_body.h"
 #include "ui/menu_runner.h"
+
 #include "app/no_host.h"
 
 namespace {

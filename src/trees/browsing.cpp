@@ -6,6 +6,7 @@
 #include "text/edit_screen.h"
 #include "text/line_layout.h"
 #include "trees/level_view.h"
+
 #include "app/no_host.h"
 
 Browsing beginBrowsing(Context& c) {

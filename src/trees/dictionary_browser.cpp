@@ -15,6 +15,7 @@
 #include "ui/frames.h"
 #include "ui/key_wait.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "trees/tree_texts.h"
 #include "ui/key_wait.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "trees/tree_nodes.h"
 #include "trees/tree_texts.h"
 #include "ui/frames.h"
+
 #include "app/no_host.h"
 
 bool giveFirstChild(const TreeImage& tree, Pos parent) {

@@ -7,6 +7,7 @@
 #include "screen/character_screen.h"
 #include "trees/tree_texts.h"
 #include "ui/frames.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "trees/tree_image.h"
 #include "ui/menu_runner.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

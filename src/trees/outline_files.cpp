@@ -5,6 +5,7 @@
 #include "files/file_commands.h"
 #include "trees/tree_file.h"
 #include "ui/menu_runner.h"
+
 #include "app/no_host.h"
 
 namespace {

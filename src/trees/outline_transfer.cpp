@@ -11,6 +11,7 @@
 #include "trees/tree_image.h"
 #include "trees/tree_texts.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

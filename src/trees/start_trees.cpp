@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "files/area_loader.h"
 #include "trees/tree_file.h"
+
 #include "app/no_host.h"
 
 namespace {

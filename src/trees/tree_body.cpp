@@ -4,6 +4,7 @@
 
 #include "text/text_buffer.h"
 #include "trees/tree_texts.h"
+
 #include "app/no_host.h"
 
 void openBody(const TreeImage& tree, Pos node) {

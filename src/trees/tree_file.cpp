@@ -8,6 +8,7 @@
 #include "files/file_names.h"
 #include "trees/tree_check.h"
 #include "ui/input_fields.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "trees/tree_image.h"
 
 #include "text/text_buffer.h"
+
 #include "app/no_host.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "trees/tree_nodes.h"
 
 #include "text/text_buffer.h"
+
 #include "app/no_host.h"
 
 Pos appendNode(const TreeImage& tree) {

@@ -3,6 +3,7 @@
 #include "trees/tree_texts.h"
 
 #include "text/text_buffer.h"
+
 #include "app/no_host.h"
 
 Pos bodyOf(const DataSpace& d, Pos text) { return Pos(text + titleLength(d, text) + 1); }

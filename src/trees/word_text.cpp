@@ -10,6 +10,7 @@
 #include "text/text_buffer.h"
 #include "trees/tree_texts.h"
 #include "ui/menu_runner.h"
+
 #include "app/no_host.h"
 
 namespace {

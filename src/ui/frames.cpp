@@ -3,6 +3,7 @@
 #include "ui/frames.h"
 
 #include "screen/character_screen.h"
+
 #include "app/no_host.h"
 
 namespace {

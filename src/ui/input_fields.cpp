@@ -6,6 +6,7 @@
 #include "screen/key_table.h"
 #include "ui/frames.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

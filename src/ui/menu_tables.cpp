@@ -11,6 +11,7 @@
 #include "text/page_layout.h"
 #include "trees/outline_commands.h"
 #include "ui/menu_runner.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -28,8 +29,8 @@ constexpr MenuHandler kWastebasket[] = {nothing, viewWastebasket, emptyWastebask
 constexpr MenuHandler kFiles[] = {nothing,     driveCommand,  catalogueCommand, loadCommand,
                                   saveCommand, deleteCommand, quitCommand};
 constexpr MenuHandler kPrint[] = {nothing, formatMenu, printText, specialPrint, loadPrinterFont};
-constexpr MenuHandler kFormat[] = {leaveFormatMenu, toggleLineSpacing, askLeftMargin, askPageRange, askCopies,
-                                   printText};
+constexpr MenuHandler kFormat[] = {leaveFormatMenu, toggleLineSpacing, askLeftMargin,
+                                   askPageRange,    askCopies,         printText};
 constexpr MenuHandler kOutline[] = {nothing,
                                     editCurrentOutline,
                                     [](Context& c) { transferOutline(c, OutlineParts::titles); },

@@ -6,6 +6,7 @@
 #include "screen/character_screen.h"
 #include "screen/key_table.h"
 #include "ui/key_wait.h"
+
 #include "app/no_host.h"
 
 void clearMessage(Context& c) {

@@ -5,6 +5,7 @@
 #include "trees/level_editing.h"
 #include "trees/tree_nodes.h"
 #include "ui/frames.h"
+
 #include "app/no_host.h"
 
 namespace {

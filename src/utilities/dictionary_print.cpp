@@ -7,6 +7,7 @@
 #include "text/line_layout.h"
 #include "trees/tree_texts.h"
 #include "ui/message_line.h"
+
 #include "app/no_host.h"
 
 namespace {

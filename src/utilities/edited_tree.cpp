@@ -3,6 +3,7 @@
 #include "utilities/edited_tree.h"
 
 #include "utilities/utilities_area.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool dictionaryMode(const Context& c) { return c.d.byte(c.s.word(Field::currentE
 
 TreeArea editedTree(const Context& c) {
   bool dictionary = dictionaryMode(c);
-  return {c.mem.treeArea, kTreeAreaSize, dictionary ? kDictionaryWorkLimit : kHelpWorkLimit,
+  return {c.mem.treeArea,     kTreeAreaSize,     dictionary ? kDictionaryWorkLimit : kHelpWorkLimit,
           Field::outlinePool, Field::outlineEnd, dictionary};
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/memory_layout.h"
 #include "utilities/utilities_area.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -25,7 +26,8 @@ constexpr std::array<const char*, size_t(EditorText::count)> kTexts = {
 constexpr std::array<uint16_t, size_t(EditorText::count) + 1> offsets() {
   std::array<uint16_t, size_t(EditorText::count) + 1> at{};
   at[0] = utilities_var::editorTexts;
-  for (size_t i = 0; i < kTexts.size(); ++i) at[i + 1] = uint16_t(at[i] + std::char_traits<char>::length(kTexts[i]) + 1);
+  for (size_t i = 0; i < kTexts.size(); ++i)
+    at[i + 1] = uint16_t(at[i] + std::char_traits<char>::length(kTexts[i]) + 1);
   return at;
 }
 constexpr auto kOffsets = offsets();

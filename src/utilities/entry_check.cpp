@@ -9,6 +9,7 @@
 #include "ui/message_line.h"
 #include "utilities/edited_tree.h"
 #include "utilities/editor_texts.h"
+
 #include "app/no_host.h"
 
 namespace {

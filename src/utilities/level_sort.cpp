@@ -3,6 +3,7 @@
 #include "utilities/level_sort.h"
 
 #include "trees/title_folding.h"
+
 #include "app/no_host.h"
 
 int compareFolded(const DataSpace& d, Pos a, Pos b) {

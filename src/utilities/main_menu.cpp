@@ -12,6 +12,7 @@
 #include "utilities/start_tool.h"
 #include "utilities/tree_editor.h"
 #include "utilities/utilities_area.h"
+
 #include "app/no_host.h"
 
 namespace {

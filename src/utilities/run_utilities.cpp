@@ -9,6 +9,7 @@
 #include "ui/message_line.h"
 #include "utilities/main_menu.h"
 #include "utilities/utilities_area.h"
+
 #include "app/no_host.h"
 
 namespace {

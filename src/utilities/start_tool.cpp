@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "screen/character_screen.h"
+
 #include "app/no_host.h"
 
 bool startTool(Context& c, const char* programName) {

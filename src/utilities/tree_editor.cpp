@@ -22,6 +22,7 @@
 #include "utilities/entry_check.h"
 #include "utilities/level_sort.h"
 #include "utilities/tree_files_menu.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -248,9 +249,7 @@ void Level::run() {
         if (depth_ == 1 && !fromQuit_) break;
         if (check()) return leave();
         break;
-      default:
-        setTitleChanged(c_, true);
-        typeIntoTitle(tree_, v_, k, kLongestTitle);
+      default: setTitleChanged(c_, true); typeIntoTitle(tree_, v_, k, kLongestTitle);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "trees/tree_file.h"
 #include "ui/menu_runner.h"
 #include "utilities/edited_tree.h"
+
 #include "app/no_host.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr uint8_t kItems = 6;
 
 void nothing(Context&) {}
 void quitEditor(Context& c) { c.s.setWord(Field::climbRequested, key::escape); }
-constexpr MenuHandler kTreeFiles[] = {nothing, driveCommand, catalogueCommand, loadTreeFile,
+constexpr MenuHandler kTreeFiles[] = {nothing,      driveCommand,  catalogueCommand, loadTreeFile,
                                       saveTreeFile, deleteCommand, quitEditor};
 
 }  // namespace

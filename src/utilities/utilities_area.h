@@ -9,12 +9,12 @@
 #include "app/context.h"
 
 namespace utilities_var {
-constexpr uint16_t menuRepeat = 0;     // word
-constexpr uint16_t programName = 2;    // "UTILITAIRES", NUL-terminated
-constexpr uint16_t mainMenu = 14;      // MenuText
-constexpr uint16_t titleChanged = 104; // word: the current entry's title was typed into
-constexpr uint16_t editorTexts = 106;  // the tree editor's texts, see editor_texts.h
-constexpr uint16_t toolWarning = 340;  // "IMPOSSIBLE DE LANCER REGLO.EXE", NUL-terminated
+constexpr uint16_t menuRepeat = 0;      // word
+constexpr uint16_t programName = 2;     // "UTILITAIRES", NUL-terminated
+constexpr uint16_t mainMenu = 14;       // MenuText
+constexpr uint16_t titleChanged = 104;  // word: the current entry's title was typed into
+constexpr uint16_t editorTexts = 106;   // the tree editor's texts, see editor_texts.h
+constexpr uint16_t toolWarning = 340;   // "IMPOSSIBLE DE LANCER REGLO.EXE", NUL-terminated
 }  // namespace utilities_var
 
 inline Pos utilitiesPos(const Context& c, uint16_t var) { return Pos(c.mem.utilities + var); }

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Drives the terminal's rendering of a cell: a glyph's character, reverse
 // video for inverse cells, braille dots for painted patterns.
-#include <gtest/gtest.h>
-
 #include "frontends/terminal/cell_art.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -31,9 +31,9 @@ HeadlessScreen runHeadless(const std::string& keyScript) {
   TempFolder work;
   work.write("keys", keyScript);
   std::vector<std::string> args = editeurArguments(work);
-  args.insert(args.end(), {"--front=headless", "--keys=" + (work.path() / "keys").string(),
-                           "--screen=" + (work.path() / "screen.txt").string(),
-                           "--shot=" + (work.path() / "screen.png").string()});
+  args.insert(args.end(),
+              {"--front=headless", "--keys=" + (work.path() / "keys").string(),
+               "--screen=" + (work.path() / "screen.txt").string(), "--shot=" + (work.path() / "screen.png").string()});
   int status = -1;
   capture(args, &status);
   EXPECT_EQ(status, 0) << "headless run";

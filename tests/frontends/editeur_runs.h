@@ -14,11 +14,11 @@
 std::vector<std::string> editeurArguments(const TempFolder& work);
 
 struct HeadlessScreen {
-  std::string text;                          // screen text, marks included
-  int width = 0, height = 0;                 // the PNG's size
-  std::vector<uint32_t> pixels;              // 0xRRGGBB
-  std::vector<std::string> rows() const;     // the 25 rows of text
-  std::vector<std::string> marks() const;    // the 25 rows of marks
+  std::string text;                        // screen text, marks included
+  int width = 0, height = 0;               // the PNG's size
+  std::vector<uint32_t> pixels;            // 0xRRGGBB
+  std::vector<std::string> rows() const;   // the 25 rows of text
+  std::vector<std::string> marks() const;  // the 25 rows of marks
 };
 
 // Runs editeur headless on a key script and reads back its final screen.

@@ -161,16 +161,13 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
          }
          close(fd);
        },
-       false,
-       SIGTERM},
+       false, SIGTERM},
       {"removed",
        [](const TempFolder& work, auto&) {
          fs::create_directory(work.path() / "a");
          return work.path() / "a";
        },
-       [](const fs::path& a) { fs::remove_all(a); },
-       false,
-       SIGTERM},
+       [](const fs::path& a) { fs::remove_all(a); }, false, SIGTERM},
       {"every name taken",
        [](const TempFolder& work, auto&) {
          fs::create_directory(work.path() / "a");

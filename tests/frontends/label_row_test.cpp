@@ -4,13 +4,14 @@
 // screen in every view's layout, in 80 and 40 columns, with the highlighted
 // slot; rows that hold no icon bar; and the labels laid out in rows too
 // narrow for them.
+#include "frontends/terminal/label_row.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "app/memory_layout.h"
-#include "frontends/terminal/label_row.h"
 #include "screen/images.h"
 #include "support/test_machine.h"
 
@@ -105,8 +106,8 @@ TEST(LabelLayout, NarrowRowsCloseUpThenCutTheLongestNames) {
     for (auto& t : texts) labels.push_back({t, false});
     return labels;
   };
-  const std::vector<std::u32string> editor = {U"1Page", U"2Cherche", U"3Sélect", U"4Corbeil", U"5Centre",
-                                              U"6Fichier", U"7Impr", U"8Dico", U"9Aide", U"10Plan"};
+  const std::vector<std::u32string> editor = {U"1Page",    U"2Cherche", U"3Sélect", U"4Corbeil", U"5Centre",
+                                              U"6Fichier", U"7Impr",    U"8Dico",   U"9Aide",    U"10Plan"};
   struct {
     int width;
     std::u32string row;

@@ -3,9 +3,9 @@
 // Drives where the window puts the screen: filling the output in its shape,
 // whole-factor scaling, black bars, shrinking below one times, and the
 // window's first scale.
-#include <gtest/gtest.h>
-
 #include "frontends/sdl/screen_fit.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

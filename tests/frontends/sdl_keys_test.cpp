@@ -143,7 +143,7 @@ TEST(SdlKeyMapping, TextBecomesCodePage437) {
       {"ÇÉÄÖÜ", {128, 144, 142, 153, 154}},
       {"«»", {174, 175}},
       {"œ€", {'o', 'e', 'E', 'U', 'R'}},  // written as code page 437 has them
-      {"a☃b", {'a', 'b'}},              // nothing stands for it
+      {"a☃b", {'a', 'b'}},                // nothing stands for it
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> got;
@@ -209,7 +209,8 @@ TEST(SdlKeyEvents, AltWithKeypadDigitsGivesTheByteOnRelease) {
 
 TEST(SdlKeyEvents, TextArrivesUnlessTheKeyGaveItsOwnKeystroke) {
   using testing::ElementsAre;
-  EXPECT_THAT(translate({down(SDL_SCANCODE_A, SDLK_a), text("a"), up(SDL_SCANCODE_A, SDLK_a)}), ElementsAre(IsKey('a', 0)));
+  EXPECT_THAT(translate({down(SDL_SCANCODE_A, SDLK_a), text("a"), up(SDL_SCANCODE_A, SDLK_a)}),
+              ElementsAre(IsKey('a', 0)));
   // A character of the layout with no key of its own (a dead key's result,
   // an input method) comes as text alone.
   EXPECT_THAT(translate({down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), text("É")}), ElementsAre(IsKey(144, 0)));
@@ -219,7 +220,8 @@ TEST(SdlKeyEvents, TextArrivesUnlessTheKeyGaveItsOwnKeystroke) {
               ElementsAre(IsKey(0, 45)));
   EXPECT_THAT(translate({down(SDL_SCANCODE_2, 0xE9, KMOD_LCTRL), text("é"), up(SDL_SCANCODE_2, 0xE9), text("è")}),
               ElementsAre(IsKey(138, 0)));
-  EXPECT_THAT(translate({down(SDL_SCANCODE_F5, SDLK_F5), up(SDL_SCANCODE_F5, SDLK_F5), down(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)}),
+  EXPECT_THAT(translate({down(SDL_SCANCODE_F5, SDLK_F5), up(SDL_SCANCODE_F5, SDLK_F5),
+                         down(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)}),
               ElementsAre(IsKey(0, 63), IsKey(8, 14)));
 }
 

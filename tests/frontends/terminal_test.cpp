@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editeur_runs.h"
 #include "convert/cp437.h"
+#include "editeur_runs.h"
 #include "processes.h"
 #include "tmux_session.h"
 
@@ -49,7 +49,8 @@ class Terminal : public testing::Test {
     for (const std::string& a : editeurArguments(work_)) editeur += shellQuote(a) + " ";
     std::string dir = shellQuote(work_.path().string());
     std::string command = "cd " + dir + " && stty -g > modes-before; sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' " +
-                          editeur + "--front=terminal " + options + "; echo $? > status; stty -g > modes-after; sleep 600";
+                          editeur + "--front=terminal " + options +
+                          "; echo $? > status; stty -g > modes-after; sleep 600";
     tmux_ = std::make_unique<TmuxSession>(command, columns, rows);
     ASSERT_TRUE(tmux_->started());
     ASSERT_TRUE(eventually([&] { return !work_.read("pid").empty(); }, seconds(10)));
@@ -82,7 +83,9 @@ class Terminal : public testing::Test {
           return sameText(shown);
         },
         seconds(15));
-    ASSERT_TRUE(same) << "pane:\n" << testing::PrintToString(shown) << "\nheadless:\n" << testing::PrintToString(expected);
+    ASSERT_TRUE(same) << "pane:\n"
+                      << testing::PrintToString(shown) << "\nheadless:\n"
+                      << testing::PrintToString(expected);
     auto cells = tmux_->cells();
     for (int r = 0; r < 25; ++r)
       for (int c = 0; c < 80; ++c) {
@@ -139,7 +142,8 @@ TEST_F(Terminal, ShowsWhatTheKeysTypedAsTheHeadlessScreen) {
   tmux_->sendKeys({"ç"}, true);
   tmux_->sendKeys({"End"});
   tmux_->sendKeys({"è"}, true);
-  expectPaneShows("Bonjour été à l'île, ÇA VA ? ÉTÉ{Enter}où{Up}{Right}{Right}{Right}{Bksp}{F5}{Down}{Right}{C-Left}ç{End}è");
+  expectPaneShows(
+      "Bonjour été à l'île, ÇA VA ? ÉTÉ{Enter}où{Up}{Right}{Right}{Right}{Bksp}{F5}{Down}{Right}{C-Left}ç{End}è");
 }
 
 // Pasted text is typed, line ends as Enter, and its Esc is no key.
@@ -215,15 +219,17 @@ TEST_F(Terminal, ShortTerminalShowsTheIconBarAsLabels) {
     auto sameRows = [&](const std::vector<std::string>& shown) {
       for (int r = 0; r < 21; ++r) {
         std::vector<char32_t> want = decodeUtf8(expected[size_t(r)]);
-        std::vector<char32_t> got = c.top + r < int(shown.size()) ? decodeUtf8(shown[size_t(c.top + r)]) : std::vector<char32_t>{};
+        std::vector<char32_t> got =
+            c.top + r < int(shown.size()) ? decodeUtf8(shown[size_t(c.top + r)]) : std::vector<char32_t>{};
         for (size_t col = 0; col < want.size(); ++col)
           if (marks[size_t(r)][col] != 'P' && (col < got.size() ? got[col] : U' ') != want[col]) return false;
       }
       return true;
     };
     std::vector<std::string> shown;
-    ASSERT_TRUE(eventually([&] { return sameRows(shown = tmux_->text()) && !reversedOn(tmux_->cells(), c.top + 21).empty(); },
-                           seconds(15)))
+    ASSERT_TRUE(
+        eventually([&] { return sameRows(shown = tmux_->text()) && !reversedOn(tmux_->cells(), c.top + 21).empty(); },
+                   seconds(15)))
         << testing::PrintToString(shown);
     EXPECT_EQ(trimmed(shown.at(size_t(c.top + 21))), labels);
     EXPECT_EQ(reversedOn(tmux_->cells(), c.top + 21), std::vector<std::string>{"6Fichier"});
@@ -307,21 +313,28 @@ TEST_F(Terminal, ALatin1TerminalTypesAndShowsAccents) {
     }
     return shown.find(wanted) != std::string::npos;
   };
-  auto type = [&](const std::string& bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); };
+  auto type = [&](const std::string& bytes) {
+    ASSERT_EQ(write(master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  };
   ASSERT_TRUE(showsSoon("PAGE = 1")) << shown;
   EXPECT_NE(shown.find("+-"), std::string::npos) << "frames in ASCII: " << testing::PrintToString(shown);
   EXPECT_EQ(shown.find("\xE2"), std::string::npos) << "frames written as UTF-8";
-  type("Un \xE9t\xE9 \xE0 Ni\xE7""a");
+  type(
+      "Un \xE9t\xE9 \xE0 Ni\xE7"
+      "a");
   EXPECT_TRUE(showsSoon("\xE7")) << shown;
   EXPECT_NE(shown.find("\xE9"), std::string::npos);
   EXPECT_NE(shown.find("\xE0"), std::string::npos);
   EXPECT_EQ(shown.find("\xC3"), std::string::npos) << "written as UTF-8";
   type("\x1b[17~\x1bOB\x1bOB\x1bOB\rNICE\r");  // F6, Down three times, Enter: the save
   EXPECT_TRUE(eventually([&] { return showsSoon("NICE") && !work_.read("NICE.TXT").empty(); }, seconds(15)));
-  EXPECT_EQ(work_.read("NICE.TXT"), "Un \x82t\x82 \x85 Ni\x87""a");
+  EXPECT_EQ(work_.read("NICE.TXT"),
+            "Un \x82t\x82 \x85 Ni\x87"
+            "a");
   close(master);
   int raw = 0;
-  if (!eventually([&] { return waitpid(pid, &raw, WNOHANG) == pid; }, seconds(20))) kill(pid, SIGKILL), waitpid(pid, &raw, 0);
+  if (!eventually([&] { return waitpid(pid, &raw, WNOHANG) == pid; }, seconds(20)))
+    kill(pid, SIGKILL), waitpid(pid, &raw, 0);
 }
 
 // The locale's encoding decides what the terminal gets: ASCII for LANG=C
@@ -415,8 +428,9 @@ TEST_F(Terminal, TheWheelScrollsAndADragSelects) {
 // At 24 rows the labels stand for the icons.
 TEST_F(Terminal, ALabelIsItsFunctionKey) {
   start(80, 24);
-  ASSERT_TRUE(eventually([&] { return tmux_->text().size() > 22 && tmux_->text()[22].find("6Fichier") != std::string::npos; },
-                         seconds(15)));
+  ASSERT_TRUE(
+      eventually([&] { return tmux_->text().size() > 22 && tmux_->text()[22].find("6Fichier") != std::string::npos; },
+                 seconds(15)));
   int column = int(decodeUtf8(tmux_->text()[22].substr(0, tmux_->text()[22].find("6Fichier"))).size());
   tmux_->sendKeys({mousePress(column + 2, 22)}, true);
   ASSERT_TRUE(paneShowsRow(runHeadless("{F6}").rows()[3]));

@@ -76,7 +76,8 @@ class Window : public testing::Test {
     eventually([&] { return (window_ = x_->findWindow("editeur")) || child->wait(std::chrono::milliseconds(0)); },
                seconds(60));  // generous: a loaded machine starts a window slowly
     EXPECT_TRUE(window_) << "no window appeared; the program said: " << work_.read("output.txt")
-                         << "\nthe windows there:\n" << x_->windowTree();
+                         << "\nthe windows there:\n"
+                         << x_->windowTree();
     return child;
   }
 
@@ -86,8 +87,8 @@ class Window : public testing::Test {
     WindowImage shown;
     bool same = eventually([&] { return differences(shown = x_->capture(*window_), expected) == 0; }, seconds(15));
     if (!same) writeImage(shown, name + "-ACTUAL.png");
-    EXPECT_TRUE(same) << differences(shown, expected) << " pixels differ (window " << shown.width << "x"
-                      << shown.height << ", see " << name << "-ACTUAL.png)";
+    EXPECT_TRUE(same) << differences(shown, expected) << " pixels differ (window " << shown.width << "x" << shown.height
+                      << ", see " << name << "-ACTUAL.png)";
   }
 
   void xdotool(const std::vector<std::string>& args) {
@@ -109,7 +110,8 @@ class WindowScale : public Window, public testing::WithParamInterface<int> {};
 TEST_P(WindowScale, ShowsTheHeadlessScreenScaled) {
   int scale = GetParam();
   work_.write("keys", kScript);
-  auto editeur = start({"--aspect=square", "--scale=" + std::to_string(scale), "--keys=" + (work_.path() / "keys").string()});
+  auto editeur =
+      start({"--aspect=square", "--scale=" + std::to_string(scale), "--keys=" + (work_.path() / "keys").string()});
   ASSERT_TRUE(window_);
   HeadlessScreen headless = runHeadless(kScript);
   expectWindowShows(expectedWindow(headless, scale, 640 * scale, 400 * scale, 0, 0),
@@ -126,8 +128,8 @@ struct Typing {
   const char* keys;
 };
 
-const std::vector<std::string> kEditing = {"key", "--delay", "30", "Up", "Right", "Right", "Right",
-                                           "BackSpace", "F5", "Down", "Right", "ctrl+Left"};
+const std::vector<std::string> kEditing = {"key",   "--delay",   "30", "Up",   "Right", "Right",
+                                           "Right", "BackSpace", "F5", "Down", "Right", "ctrl+Left"};
 const Typing kTypings[] = {
     {"fr",
      {{"type", "--delay", "30", "Bonjour été à l'école, ça va ? oui, quoi"},
@@ -188,8 +190,8 @@ TEST_F(Window, IconIsTheDesktopIcon) {
 // start-up beep is silent and nothing is said.
 TEST_F(Window, StartsQuietlyWithoutAnAudioDevice) {
   TempFolder runtime;
-  auto editeur = start({"--aspect=square", "--scale=1"},
-                       {"XDG_RUNTIME_DIR=" + runtime.path().string(), "XMODIFIERS=@im=missing"});
+  auto editeur =
+      start({"--aspect=square", "--scale=1"}, {"XDG_RUNTIME_DIR=" + runtime.path().string(), "XMODIFIERS=@im=missing"});
   ASSERT_TRUE(window_);
   // Past the start-up pause and its beep.
   expectWindowShows(expectedWindow(runHeadless(""), 1, 640, 400, 0, 0), "window-quiet");
@@ -203,8 +205,7 @@ TEST_F(Window, TitleNamesTheProgramAndTheDocument) {
   auto editeur = start({});
   ASSERT_TRUE(window_);
   std::string title;
-  EXPECT_TRUE(eventually([&] { return (title = x_->title(*window_)) == "editeur - LETTRE"; }, seconds(10)))
-      << title;
+  EXPECT_TRUE(eventually([&] { return (title = x_->title(*window_)) == "editeur - LETTRE"; }, seconds(10))) << title;
 }
 
 // A print that the printing service refuses once the command is done (a
@@ -231,7 +232,8 @@ TEST_F(Window, APrintThatFailsLaterIsToldInTheTitle) {
                           kept) == 0;
       },
       seconds(20)))
-      << title << "\n" << work_.read("output.txt");
+      << title << "\n"
+      << work_.read("output.txt");
   EXPECT_TRUE(std::filesystem::exists(kept));
   x_->close(*window_);
   EXPECT_EQ(editeur->wait(seconds(10)), 0);
@@ -380,9 +382,9 @@ const char* kSaveAsColle = "{F6}{Down}{Down}{Down}{Enter}COLLE{Enter}";
 // The desktop's clipboard holds the text that xclip serves until it ends.
 std::unique_ptr<ChildProcess> serveClipboard(const XSession& x, const TempFolder& work, const std::string& text) {
   work.write("clipboard.txt", text);
-  return std::make_unique<ChildProcess>(
-      std::vector<std::string>{"xclip", "-quiet", "-selection", "clipboard", "-i", (work.path() / "clipboard.txt").string()},
-      std::vector<std::string>{"DISPLAY=" + x.name()});
+  return std::make_unique<ChildProcess>(std::vector<std::string>{"xclip", "-quiet", "-selection", "clipboard", "-i",
+                                                                 (work.path() / "clipboard.txt").string()},
+                                        std::vector<std::string>{"DISPLAY=" + x.name()});
 }
 
 TEST_F(Window, PastingTheClipboardTypesItAsKeys) {
@@ -479,10 +481,11 @@ class WindowOnDesktop : public Window {
           return shown.width == width && shown.height == height && pictureDifferences(shown, headless, place) == 0;
         },
         seconds(20));
-    if (const char* folder = std::getenv("ALMADRIN_SHOTS")) writeImage(shown, std::string(folder) + "/" + name + ".png");
+    if (const char* folder = std::getenv("ALMADRIN_SHOTS"))
+      writeImage(shown, std::string(folder) + "/" + name + ".png");
     if (!same) writeImage(shown, name + "-ACTUAL.png");
-    EXPECT_TRUE(same) << pictureDifferences(shown, headless, place) << " pixels differ (window " << shown.width
-                      << "x" << shown.height << ", see " << name << "-ACTUAL.png)";
+    EXPECT_TRUE(same) << pictureDifferences(shown, headless, place) << " pixels differ (window " << shown.width << "x"
+                      << shown.height << ", see " << name << "-ACTUAL.png)";
   }
 
   std::unique_ptr<ChildProcess> manager_;

@@ -3,9 +3,9 @@
 #include "x_session.h"
 
 #include <X11/Xatom.h>
-#include <cairo.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <cairo.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -87,7 +87,8 @@ std::string XSession::title(unsigned long window) {
   unsigned long count, after;
   unsigned char* data = nullptr;
   if (XGetWindowProperty(display_, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success && data) {
+          Success &&
+      data) {
     title.assign(reinterpret_cast<char*>(data), count);
     XFree(data);
   } else if (XFetchName(display_, window, &name) && name) {
@@ -105,14 +106,16 @@ WindowImage XSession::icon(unsigned long window) {
   unsigned char* data = nullptr;
   Atom netIcon = XInternAtom(display_, "_NET_WM_ICON", False);
   if (XGetWindowProperty(display_, window, netIcon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
-                         &data) != Success || !data)
+                         &data) != Success ||
+      !data)
     return image;
   // Format 32 comes as longs: width, height, then the pixels as ARGB.
   const auto* words = reinterpret_cast<const unsigned long*>(data);
   if (count >= 2 && count - 2 >= words[0] * words[1]) {
     image.width = int(words[0]);
     image.height = int(words[1]);
-    for (size_t i = 0; i < size_t(image.width) * size_t(image.height); ++i) image.pixels.push_back(uint32_t(words[2 + i] & 0xFFFFFF));
+    for (size_t i = 0; i < size_t(image.width) * size_t(image.height); ++i)
+      image.pixels.push_back(uint32_t(words[2 + i] & 0xFFFFFF));
   }
   XFree(data);
   return image;
@@ -179,7 +182,8 @@ WindowImage XSession::capture(unsigned long window) {
   image.height = a.height;
   image.pixels.resize(size_t(a.width) * size_t(a.height));
   for (int y = 0; y < a.height; ++y)
-    for (int xx = 0; xx < a.width; ++xx) image.pixels[size_t(y) * size_t(a.width) + size_t(xx)] = uint32_t(XGetPixel(x, xx, y) & 0xFFFFFF);
+    for (int xx = 0; xx < a.width; ++xx)
+      image.pixels[size_t(y) * size_t(a.width) + size_t(xx)] = uint32_t(XGetPixel(x, xx, y) & 0xFFFFFF);
   XDestroyImage(x);
   return image;
 }

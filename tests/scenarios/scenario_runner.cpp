@@ -19,9 +19,9 @@
 #include <sstream>
 
 #include "app/startup.h"
+#include "frontends/host/run_host.h"
 #include "glyphor/glyphor_program.h"
 #include "reglo/reglo_program.h"
-#include "frontends/host/run_host.h"
 #include "support/test_machine.h"
 #include "utilities/run_utilities.h"
 
@@ -79,7 +79,9 @@ TEST_P(Scenario, Runs) {
   TempFolder work;
   fs::path driveA = work.path() / "A";
   fs::create_directories(driveA);
-  std::vector<std::string> args = {program, "--front=headless", "--keys=" + (dir / "keys").string(),
+  std::vector<std::string> args = {program,
+                                   "--front=headless",
+                                   "--keys=" + (dir / "keys").string(),
                                    "--screen=" + (work.path() / "screen.txt").string(),
                                    "--printer=" + (work.path() / "printer.bin").string(),
                                    "--drive=A=" + driveA.string()};

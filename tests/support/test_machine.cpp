@@ -10,10 +10,6 @@
 #include <sstream>
 
 #include "app/startup.h"
-#include "screen/character_screen.h"
-#include "text/edit_screen.h"
-#include "text/line_layout.h"
-#include "text/text_buffer.h"
 #include "convert/cp437.h"
 #include "frontends/host/run_host.h"
 #include "frontends/host/screen_text.h"
@@ -21,6 +17,7 @@
 #include "screen/character_screen.h"
 #include "text/edit_screen.h"
 #include "text/line_layout.h"
+#include "text/text_buffer.h"
 #include "text/text_display.h"
 
 namespace fs = std::filesystem;

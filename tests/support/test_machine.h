@@ -28,10 +28,10 @@ class TempFolder {
 };
 
 struct RunOptions {
-  std::string settings;      // REGLAGE.VAR bytes, when given
+  std::string settings;  // REGLAGE.VAR bytes, when given
   bool withSettings = false;
-  bool withData = false;     // the programs' own data files (icons, pictures)
-  const Edition* edition = nullptr;  // edition 1.02 by default
+  bool withData = false;                // the programs' own data files (icons, pictures)
+  const Edition* edition = nullptr;     // edition 1.02 by default
   std::function<void(Machine&)> setup;  // run on the machine before the program starts
   void (*start)(Context&) = nullptr;    // the program's start; the editor's by default
 };
@@ -48,9 +48,9 @@ class EditorRun {
 
   // The document's bytes from start to end (the final carriage return included).
   std::string text() const;
-  std::string screen() const;            // screen text, marks included
-  std::string row(int r) const;          // one decoded row, trailing blanks kept
-  std::string marks(int r) const;        // the marks of one row
+  std::string screen() const;      // screen text, marks included
+  std::string row(int r) const;    // one decoded row, trailing blanks kept
+  std::string marks(int r) const;  // the marks of one row
   uint32_t beeps() const { return machine_->speaker.beeps(); }
 
  private:

@@ -65,7 +65,8 @@ std::string checkTreeImage(const TreeImage& tree) {
     if (count == 0) continue;
     Pos children = n.children();
     if (children == 0) return at(r, "a count without a run");
-    if (children < root + kNodeSize || (children - root) % kNodeSize != 0 || children + uint32_t(kNodeSize) * count > pool)
+    if (children < root + kNodeSize || (children - root) % kNodeSize != 0 ||
+        children + uint32_t(kNodeSize) * count > pool)
       return at(r, "run outside the node table");
     runs.push_back({children, count});
   }

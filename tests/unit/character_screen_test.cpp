@@ -2,18 +2,17 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The character screen layer: scratch glyph, exclusive-or cursor, inverse
 // characters and fields, the key reader.
+#include "screen/character_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "screen/character_screen.h"
 #include "support/test_machine.h"
 
 namespace {
 
 constexpr std::array<uint8_t, 8> kBlank{};
 
-std::array<uint8_t, 8> cell(EngineRig& f, int column, int row) {
-  return f.machine().display.cellBits(column, row);
-}
+std::array<uint8_t, 8> cell(EngineRig& f, int column, int row) { return f.machine().display.cellBits(column, row); }
 
 class ScreenLayer : public testing::Test {
  protected:
@@ -114,10 +113,10 @@ TEST(KeyReader, TranslatesScanCodes) {
     const char* keys;
     uint16_t code;
   };
-  const Case cases[] = {{"{Up}", 30},   {"{Down}", 31},   {"{Left}", 29},    {"{Right}", 28},  {"{Home}", 200},
-                        {"{End}", 201}, {"{PgUp}", 202},  {"{PgDn}", 203},   {"{C-Home}", 204}, {"{C-End}", 205},
-                        {"{Ins}", 206}, {"{Del}", 207},   {"{C-Right}", 208}, {"{C-Left}", 209}, {"{F1}", 210},
-                        {"{F10}", 219}, {"{scan:30}", 255}, {"{scan:0}", 255}, {"{Alt-200}", 200}, {"é", 130}};
+  const Case cases[] = {{"{Up}", 30},   {"{Down}", 31},     {"{Left}", 29},     {"{Right}", 28},    {"{Home}", 200},
+                        {"{End}", 201}, {"{PgUp}", 202},    {"{PgDn}", 203},    {"{C-Home}", 204},  {"{C-End}", 205},
+                        {"{Ins}", 206}, {"{Del}", 207},     {"{C-Right}", 208}, {"{C-Left}", 209},  {"{F1}", 210},
+                        {"{F10}", 219}, {"{scan:30}", 255}, {"{scan:0}", 255},  {"{Alt-200}", 200}, {"é", 130}};
   for (const auto& k : cases) {
     EngineRig rig;
     uint16_t code = 0;

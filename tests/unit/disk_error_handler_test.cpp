@@ -3,6 +3,8 @@
 // The disk-error handler of editeur: the box and its message, the screen
 // put back exactly, and the retry that lets a save finish once the drive's
 // folder exists (or the printer has paper).
+#include "screen/disk_error_handler.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +14,6 @@
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
 #include "screen/character_screen.h"
-#include "screen/disk_error_handler.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;

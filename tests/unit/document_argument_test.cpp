@@ -3,9 +3,10 @@
 // A symbolic link out of its folder, given as FILE or dropped on the
 // window: refused at once, saying why, unless links are followed (the drive
 // would neither list nor open it, and a save would fail).
+#include "frontends/host/document_argument.h"
+
 #include <gtest/gtest.h>
 
-#include "frontends/host/document_argument.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -25,9 +26,10 @@ TEST(DocumentArgument, ALinkOutOfItsFolderIsRefusedUnlessLinksAreFollowed) {
     bool followLinks;
     std::string dosName;  // "" for refused
   } cases[] = {
-      {"LIEN.TXT", false, ""},           {"LIEN.TXT", true, "A:LIEN"},
+      {"LIEN.TXT", false, ""},
+      {"LIEN.TXT", true, "A:LIEN"},
       {"INTERNE.TXT", false, "A:INTERNE"},  // a link inside the folder is the drive's
-      {"VIDE.TXT", false, ""},           // a link to nothing
+      {"VIDE.TXT", false, ""},              // a link to nothing
   };
   auto expect = [&](const auto& c, const std::optional<std::string>& name, const std::string& error, const char* how) {
     EXPECT_EQ(name.value_or(""), c.dosName) << how << " " << c.name << " " << c.followLinks;

@@ -3,20 +3,21 @@
 // The DOS layer over host folders: directory search with DOS wildcards,
 // names that cannot leave their drive, atomic replacement on save, the
 // critical-error route and the printer device.
+#include "platform/dos.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <thread>
-#include <algorithm>
 #include <iterator>
 #include <set>
+#include <thread>
 
-#include "platform/dos.h"
 #include "support/small_disk.h"
 #include "support/test_machine.h"
 
@@ -46,7 +47,8 @@ class DosTest : public testing::Test {
   }
   static std::set<std::string> entries(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) names.insert(fs::relative(e.path(), folder).string());
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+      names.insert(fs::relative(e.path(), folder).string());
     return names;
   }
 
@@ -101,10 +103,12 @@ TEST_F(DosTest, SearchFollowsDosWildcardsInNameOrder) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"A:????????.TXT", {"A.TXT", "BC~1.TXT", "LETTRE.TXT", "LONGNA~1.TXT", "NOTES.TXT", "NOTES~1.TXT", "PRN~1.TXT",
-                          "TWODOT~1.TXT", "X~1.TXT"}},
-      {"a:*.txt", {"A.TXT", "BC~1.TXT", "LETTRE.TXT", "LONGNA~1.TXT", "NOTES.TXT", "NOTES~1.TXT", "PRN~1.TXT",
-                   "TWODOT~1.TXT", "X~1.TXT"}},
+      {"A:????????.TXT",
+       {"A.TXT", "BC~1.TXT", "LETTRE.TXT", "LONGNA~1.TXT", "NOTES.TXT", "NOTES~1.TXT", "PRN~1.TXT", "TWODOT~1.TXT",
+        "X~1.TXT"}},
+      {"a:*.txt",
+       {"A.TXT", "BC~1.TXT", "LETTRE.TXT", "LONGNA~1.TXT", "NOTES.TXT", "NOTES~1.TXT", "PRN~1.TXT", "TWODOT~1.TXT",
+        "X~1.TXT"}},
       {"A:*", {"README"}},
       {"A:?.TXT", {"A.TXT"}},
       {"A:N*E.T?T", {"NOTES.TXT", "NOTES~1.TXT"}},  // DOS drops what follows the star
@@ -122,18 +126,26 @@ TEST_F(DosTest, HostNamesShowAsDosNamesInCodePage437OrAsStableShortNames) {
     const char* dos;
   };
   const Case cases[] = {
-      {"Mémoire.txt", "M\x90MOIRE.TXT"},           {"m\u00E9mo.pln", "M\x90MO.PLN"},
+      {"Mémoire.txt", "M\x90MOIRE.TXT"},
+      {"m\u00E9mo.pln", "M\x90MO.PLN"},
       {"e\u0301te\u0301.txt", "\x90T\x90.TXT"},  // decomposed accents
-      {"à.txt", "A.TXT"},                          {"Lettre à Marie.txt", "LETTRE~1.TXT"},
-      {"Lettre à Paul.txt", "LETTRE~2.TXT"},       {"cœur.txt", "COEUR~1.TXT"},
-      {"rapport.final.txt", "RAPPOR~1.TXT"},       {"données-2024.html", "DONN\x90" "E~1.HTM"},
-      {"con.txt", "CON~1.TXT"},                    {"\xFF\xFE.txt", "__~1.TXT"},
+      {"à.txt", "A.TXT"},
+      {"Lettre à Marie.txt", "LETTRE~1.TXT"},
+      {"Lettre à Paul.txt", "LETTRE~2.TXT"},
+      {"cœur.txt", "COEUR~1.TXT"},
+      {"rapport.final.txt", "RAPPOR~1.TXT"},
+      {"données-2024.html",
+       "DONN\x90"
+       "E~1.HTM"},
+      {"con.txt", "CON~1.TXT"},
+      {"\xFF\xFE.txt", "__~1.TXT"},
   };
   for (const Case& k : cases) put(a / k.host, k.host);
   fs::create_directory(a / "Dossier très long");
   auto listed = [&] {
     std::vector<std::string> names;
-    for (const HostEntry& e : folderListings().entries(a)) names.push_back(e.dosName + "=" + e.path.filename().string());
+    for (const HostEntry& e : folderListings().entries(a))
+      names.push_back(e.dosName + "=" + e.path.filename().string());
     return names;
   };
   auto first = listed();
@@ -334,7 +346,8 @@ TEST_F(DosTest, ASaveThroughALinkWritesItsTargetAndKeepsARealBackup) {
     ASSERT_TRUE(save(c.name, "newer").closed.ok);
     EXPECT_EQ(slurp(c.target), "newer");
     EXPECT_EQ(slurp(backup), "new") << "the backup does not follow the file";
-    struct stat file {}, kept {};
+    struct stat file {
+    }, kept{};
     ASSERT_EQ(stat(c.target.c_str(), &file), 0);
     ASSERT_EQ(lstat(backup.c_str(), &kept), 0);
     EXPECT_TRUE(S_ISREG(kept.st_mode));
@@ -366,8 +379,8 @@ TEST_F(DosTest, ProgramsSavingOneFileAtOnceEachKeepAWholeFileAndBackup) {
       for (size_t i = 0; i < bytes.size(); ++i) d.setByte(kBytes + uint32_t(i), uint8_t(bytes[i]));
       for (int i = 0; i < kSaves; ++i) {
         DosResult h = own.create(placeText(d, "A:LETTRE.TXT"));
-        failed += !h.ok || own.write(h.value, kBytes, uint16_t(bytes.size())).value != bytes.size() ||
-                  !own.close(h.value).ok;
+        failed +=
+            !h.ok || own.write(h.value, kBytes, uint16_t(bytes.size())).value != bytes.size() || !own.close(h.value).ok;
       }
       _exit(std::min(failed, 100));
     }
@@ -591,24 +604,35 @@ TEST_F(DosTest, ChangesBetweenTwoOpensAreSeenWhereverTheyComeFrom) {
     const char* opened;               // a DOS name that must open afterwards, or ""
   };
   const Case cases[] = {
-      {"created", [](const fs::path& f) { put(f / "neuf.txt", "12345"); },
-       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "NEUF.TXT:5", "\x90T\x90.TXT:1"}, "A:NEUF.TXT"},
-      {"removed", [](const fs::path& f) { fs::remove(f / "ancien.txt"); },
-       {"AUTRE.TXT:2", "\x90T\x90.TXT:1"}, ""},
-      {"renamed", [](const fs::path& f) { fs::rename(f / "ancien.txt", f / "nouveau.txt"); },
-       {"AUTRE.TXT:2", "NOUVEAU.TXT:3", "\x90T\x90.TXT:1"}, "A:NOUVEAU.TXT"},
-      {"grown", [](const fs::path& f) { std::ofstream(f / "autre.txt", std::ios::app) << "plus"; },
-       {"ANCIEN.TXT:3", "AUTRE.TXT:6", "\x90T\x90.TXT:1"}, "A:AUTRE.TXT"},
+      {"created",
+       [](const fs::path& f) { put(f / "neuf.txt", "12345"); },
+       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "NEUF.TXT:5", "\x90T\x90.TXT:1"},
+       "A:NEUF.TXT"},
+      {"removed", [](const fs::path& f) { fs::remove(f / "ancien.txt"); }, {"AUTRE.TXT:2", "\x90T\x90.TXT:1"}, ""},
+      {"renamed",
+       [](const fs::path& f) { fs::rename(f / "ancien.txt", f / "nouveau.txt"); },
+       {"AUTRE.TXT:2", "NOUVEAU.TXT:3", "\x90T\x90.TXT:1"},
+       "A:NOUVEAU.TXT"},
+      {"grown",
+       [](const fs::path& f) { std::ofstream(f / "autre.txt", std::ios::app) << "plus"; },
+       {"ANCIEN.TXT:3", "AUTRE.TXT:6", "\x90T\x90.TXT:1"},
+       "A:AUTRE.TXT"},
       {"a file replaced by a folder of its name",
        [](const fs::path& f) { fs::remove(f / "autre.txt"), fs::create_directory(f / "autre.txt"); },
-       {"ANCIEN.TXT:3", "\x90T\x90.TXT:1"}, ""},
+       {"ANCIEN.TXT:3", "\x90T\x90.TXT:1"},
+       ""},
       {"a longer name that sorts first takes the first short name",
        [](const fs::path& f) { put(f / "Lettre à Anne.txt", "a"); },
-       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "LETTRE~1.TXT:1", "\x90T\x90.TXT:1"}, "A:LETTRE~1.TXT"},
-      {"saved by the program", [this](const fs::path&) { ASSERT_TRUE(save("A:SAUVE.TXT", "1234").closed.ok); },
-       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "SAUVE.TXT:4", "\x90T\x90.TXT:1"}, "A:SAUVE.TXT"},
-      {"removed by the program", [this](const fs::path&) { ASSERT_TRUE(dos.remove(name("A:ANCIEN.TXT")).ok); },
-       {"AUTRE.TXT:2", "\x90T\x90.TXT:1"}, ""},
+       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "LETTRE~1.TXT:1", "\x90T\x90.TXT:1"},
+       "A:LETTRE~1.TXT"},
+      {"saved by the program",
+       [this](const fs::path&) { ASSERT_TRUE(save("A:SAUVE.TXT", "1234").closed.ok); },
+       {"ANCIEN.TXT:3", "AUTRE.TXT:2", "SAUVE.TXT:4", "\x90T\x90.TXT:1"},
+       "A:SAUVE.TXT"},
+      {"removed by the program",
+       [this](const fs::path&) { ASSERT_TRUE(dos.remove(name("A:ANCIEN.TXT")).ok); },
+       {"AUTRE.TXT:2", "\x90T\x90.TXT:1"},
+       ""},
   };
   std::vector<fs::path> folders;
   for (const Case& k : cases) {

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // Files dropped on the window: which host files are handed to the editor,
 // under which DOS name and drive, and what the user is told of the others.
+#include "frontends/host/dropped_files.h"
+
 #include <gtest/gtest.h>
 
-#include "frontends/host/dropped_files.h"
 #include "support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -46,8 +47,7 @@ TEST_F(DroppedFiles, TextsAreHandedUnderTheirDosNames) {
     fs::path file;
     std::string name;
   } cases[] = {
-      {"lettre.txt", "A:LETTRE"},
-      {"M\xC3\xA9moire.txt", "A:M\x90MOIRE"},  // É in code page 437
+      {"lettre.txt", "A:LETTRE"}, {"M\xC3\xA9moire.txt", "A:M\x90MOIRE"},  // É in code page 437
   };
   for (const auto& c : cases) {
     auto [name, said] = drop(driveA_.path() / c.file);
@@ -88,7 +88,8 @@ TEST_F(DroppedFiles, AFolderOutsideTheDrivesBecomesTheFirstFreeDrive) {
   EXPECT_EQ(said, "drive B: is " + other_.path().string() + " for the rest of the run\n");
   EXPECT_EQ(machine_.dos.driveFolder('B'), other_.path());
   // The same folder again is that drive, with nothing more said.
-  EXPECT_EQ(drop(other_.path() / "Lettre \xC3\xA0 Marie.txt"), std::make_pair(std::string("B:LETTRE~1"), std::string()));
+  EXPECT_EQ(drop(other_.path() / "Lettre \xC3\xA0 Marie.txt"),
+            std::make_pair(std::string("B:LETTRE~1"), std::string()));
 }
 
 TEST_F(DroppedFiles, WhatCannotBeLoadedIsNotHandedAndSaidWhy) {

@@ -7,12 +7,12 @@
 #include "app/startup.h"
 #include "edit/selection.h"
 #include "frontends/host/key_script.h"
+#include "platform/rom_font.h"
 #include "screen/character_screen.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"
 #include "text/edit_screen.h"
 #include "text/text_buffer.h"
-#include "platform/rom_font.h"
 
 namespace {
 

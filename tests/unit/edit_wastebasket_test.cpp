@@ -102,8 +102,8 @@ TEST(Wastebasket, TheAutomaticEmptyingItemShowsItsState) {
 }
 
 struct MenuFromFile {
-  const char* items;   // the wastebasket menu of a settings file, 3 items
-  const char* toggled; // the items after "Vidage auto" is chosen
+  const char* items;    // the wastebasket menu of a settings file, 3 items
+  const char* toggled;  // the items after "Vidage auto" is chosen
 };
 
 TEST(Wastebasket, TheStateIsWrittenInsideItsOwnItemOnly) {

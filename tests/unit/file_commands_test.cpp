@@ -13,12 +13,12 @@
 #include "files/area_loader.h"
 #include "files/file_access.h"
 #include "files/file_area.h"
-#include "text/line_layout.h"
-#include "text/text_buffer.h"
-#include "ui/message_line.h"
 #include "screen/character_screen.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"
+#include "text/line_layout.h"
+#include "text/text_buffer.h"
+#include "ui/message_line.h"
 
 namespace fs = std::filesystem;
 
@@ -384,7 +384,7 @@ TEST(LoadTextFile, GivesWhatInsertingEachByteInTurnGives) {
     std::string text;  // with its final carriage return
     int cursorFromEnd;
     std::string file;
-    int roomLeft;  // the limit moved down to end + roomLeft, when not 0
+    int roomLeft;   // the limit moved down to end + roomLeft, when not 0
     int line = -1;  // the cursor's line, when it is below the text
   };
   const Case cases[] = {
@@ -420,7 +420,8 @@ TEST(LoadTextFile, GivesWhatInsertingEachByteInTurnGives) {
       results[way] = c.d;
     }
     EXPECT_EQ(results[0].faults(), 0u) << k.what;
-    EXPECT_TRUE(std::equal(results[0].view(0, DataSpace::kSize), results[0].view(0, DataSpace::kSize) + DataSpace::kSize,
+    EXPECT_TRUE(std::equal(results[0].view(0, DataSpace::kSize),
+                           results[0].view(0, DataSpace::kSize) + DataSpace::kSize,
                            results[1].view(0, DataSpace::kSize)))
         << k.what;
   }

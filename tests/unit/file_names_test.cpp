@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // File names built from typed or chosen names: drive prefix, dropped
 // extension, the current kind's extension, and the document's own name.
+#include "files/file_names.h"
+
 #include <gtest/gtest.h>
 
-#include "files/file_names.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -13,7 +14,8 @@ class FileNames : public testing::Test {
  protected:
   Pos place(const std::string& text) {
     Pos at = run.c().mem.workBuffer;
-    for (size_t i = 0; i <= text.size(); ++i) run.machine().data.setByte(at + uint32_t(i), i < text.size() ? uint8_t(text[i]) : 0);
+    for (size_t i = 0; i <= text.size(); ++i)
+      run.machine().data.setByte(at + uint32_t(i), i < text.size() ? uint8_t(text[i]) : 0);
     return at;
   }
   std::string field(Field f) {

@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The pictures of a printer font put on the graphic line, one or two cells
 // each, those past the line's end dropped.
+#include "print/graphic_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "print/graphic_line.h"
 #include "print/printer_font.h"
 #include "support/test_machine.h"
 
@@ -69,7 +70,9 @@ TEST(GraphicLine, AddingAPictureGivesWhatReadingEveryRowGives) {
       reference.c().s.setWord(Field::fontCursor, tc.cursor);
       addCharPicture(now.c(), uint8_t(ch));
       addEveryRow(reference.c(), uint8_t(ch));
-      ASSERT_EQ(std::memcmp(now.c().d.view(0, DataSpace::kSize), reference.c().d.view(0, DataSpace::kSize), DataSpace::kSize), 0)
+      ASSERT_EQ(
+          std::memcmp(now.c().d.view(0, DataSpace::kSize), reference.c().d.view(0, DataSpace::kSize), DataSpace::kSize),
+          0)
           << tc.name << ", character " << ch;
       ASSERT_EQ(now.c().d.faults(), reference.c().d.faults()) << tc.name << ", character " << ch;
     }

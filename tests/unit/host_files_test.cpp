@@ -5,9 +5,11 @@
 // replacing one file at once. The shared reader and writer, then every
 // tool and the key script given such a path, and what a key script that
 // goes wrong writes on standard error.
+#include "frontends/host/host_files.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include <thread>
 
 #include "frontends/headless/script_keyboard.h"
-#include "frontends/host/host_files.h"
 #include "frontends/host/key_script.h"
 #include "platform/machine.h"
 #include "platform/rom_font.h"
@@ -39,8 +40,8 @@ struct ToolRun {
 
 ToolRun runTool(const std::string& command, const TempFolder& dir) {
   fs::path errors = dir.path() / "stderr.txt";
-  int status = std::system(("cd " + dir.path().string() + " && " + command + " </dev/null >/dev/null 2>" +
-                            errors.string()).c_str());
+  int status = std::system(
+      ("cd " + dir.path().string() + " && " + command + " </dev/null >/dev/null 2>" + errors.string()).c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(errors)};
 }
 
@@ -183,8 +184,7 @@ TEST(HostFiles, ToolsSayWhyAFolderOrAnEndlessDeviceCannotBeRead) {
       {std::string(REGLO) + " --show INPUT", true},
       {std::string(GLYPHOR) + " --from=INPUT", true},
   };
-  const std::pair<const char*, const char*> inputs[] = {{"FOLDER", "is a folder"},
-                                                        {"/dev/zero", "is longer than"}};
+  const std::pair<const char*, const char*> inputs[] = {{"FOLDER", "is a folder"}, {"/dev/zero", "is longer than"}};
   for (const auto& [tool, readsFolders] : tools) {
     for (const auto& [input, why] : inputs) {
       if (!readsFolders && std::string(input) == "FOLDER") continue;

@@ -50,8 +50,8 @@ TEST(HostOptions, BadCommandLinesAreNamed) {
 }
 
 TEST(HostOptions, ValuesTakenInBothFormsAndTheDocumentAfterTheEnd) {
-  Parsed p = parse({"--front", "headless", "--keys=K.txt", "--drive=b=/data", "--scale", "fit", "--aspect=square",
-                    "-h", "--no-backup", "--", "--odd.txt"});
+  Parsed p = parse({"--front", "headless", "--keys=K.txt", "--drive=b=/data", "--scale", "fit", "--aspect=square", "-h",
+                    "--no-backup", "--", "--odd.txt"});
   ASSERT_TRUE(p.options) << p.error;
   const HostOptions& o = *p.options;
   EXPECT_EQ(o.front, "headless");

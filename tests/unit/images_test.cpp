@@ -3,12 +3,12 @@
 // The icon bar and the start-up picture: the layouts of every view, icons
 // read from the icon file, the highlight, and the picture painted cell by
 // cell.
+#include "screen/images.h"
+
 #include <gtest/gtest.h>
 
 #include "frontends/host/screen_text.h"
 #include "platform/rom_font.h"
-
-#include "screen/images.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST(IconBar, HighlightingTwiceRestoresTheIcon) {
 TEST(StartPicture, PaintsEveryCellOfTheFile) {
   TempFolder drive;
   std::string picture(16000, '\0');
-  for (int i = 0; i < 8; ++i) picture[15992 + i] = char(0xFF);  // cell (79, 24)
+  for (int i = 0; i < 8; ++i) picture[15992 + i] = char(0xFF);   // cell (79, 24)
   for (int i = 0; i < 8; ++i) picture[8 * 81 + i] = char(0x81);  // cell (1, 1)
   drive.write("ACCUEIL.IMG", picture);
   EngineRig rig;

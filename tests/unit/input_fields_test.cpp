@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The input fields in the pop-up window: the number chosen with the arrows,
 // the one-line text field and the file-name and word fields built on it.
+#include "ui/input_fields.h"
+
 #include <gtest/gtest.h>
 
 #include "support/test_machine.h"
-#include "ui/input_fields.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ TEST(EditLine, StoresEveryOtherKeyAsACharacter) {
   uint16_t result = 0;
   rig.run("{Right}{Up}{F1}{scan:30}a{Enter}", [&](Context& ctx) { result = editLine(ctx, 28, 2, 4); });
   EXPECT_EQ(result, 13);
-  EXPECT_EQ(workBufferText(c), std::string("\x1C\x1E\xD2\xFF" "a"));
+  EXPECT_EQ(workBufferText(c), std::string("\x1C\x1E\xD2\xFF"
+                                           "a"));
   EXPECT_FALSE(c.s.flag(Field::messageShown));
 }
 
@@ -127,7 +129,8 @@ TEST(AskWord, WritesTheTextBackAfterEnterAndAfterEsc) {
     placePopup(c);
     Pos word = c.s.pos(Field::searchText);
     writeText(c, word, "chat");
-    rig.run(std::string("{Bksp}ien") + last, [&](Context& ctx) { askWord(ctx, word, ctx.s.pos(Field::promptSearch), 0); });
+    rig.run(std::string("{Bksp}ien") + last,
+            [&](Context& ctx) { askWord(ctx, word, ctx.s.pos(Field::promptSearch), 0); });
     std::string back;
     for (Pos p = word; c.d.byte(p); ++p) back += char(c.d.byte(p));
     EXPECT_EQ(back, "chaien") << last;
@@ -143,7 +146,8 @@ TEST(AskWord, StopsAtTwentyEightCharacters) {
   placePopup(c);
   Pos word = c.s.pos(Field::replaceText);
   writeText(c, word, "");
-  rig.run(std::string(30, 'x') + "{Enter}", [&](Context& ctx) { askWord(ctx, word, ctx.s.pos(Field::promptReplaceBy), 2); });
+  rig.run(std::string(30, 'x') + "{Enter}",
+          [&](Context& ctx) { askWord(ctx, word, ctx.s.pos(Field::promptReplaceBy), 2); });
   std::string back;
   for (Pos p = word; c.d.byte(p); ++p) back += char(c.d.byte(p));
   EXPECT_EQ(back, std::string(28, 'x'));

@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The selection loop of runMenu on built-in menus and on lists built in the
 // work buffer, openMenu's handler tables, and the toggled Format item.
+#include "ui/menu_runner.h"
+
 #include <gtest/gtest.h>
 
 #include "print/print_commands.h"
 #include "support/test_machine.h"
-#include "ui/menu_runner.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The message line, the yes/no question and frames.
+#include "ui/message_line.h"
+
 #include <gtest/gtest.h>
 
 #include "screen/character_screen.h"
 #include "support/test_machine.h"
 #include "ui/frames.h"
-#include "ui/message_line.h"
 
 namespace {
 

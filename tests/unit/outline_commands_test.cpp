@@ -4,6 +4,8 @@
 // into the document with their exact layout, "Plan en cours" and "Nouveau
 // plan", outline files saved and loaded from the outline editor's files
 // menu, and the text file commands inside a body.
+#include "trees/outline_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,7 +16,6 @@
 #include "support/test_machine.h"
 #include "support/tree_invariants.h"
 #include "trees/level_view.h"
-#include "trees/outline_commands.h"
 #include "trees/tree_file.h"
 
 namespace {
@@ -79,8 +80,14 @@ TEST_F(Transfer, TitlesMakeAnIndentedList) {
 TEST_F(Transfer, BodiesAreIndentedAndBrokenWhereTheDocumentBreaksThem) {
   // The root's empty body gives an empty line. A's lines are cut at 20 - 3
   // and filled to 20; B's first line ends with a line end and is not filled.
-  std::string a = "   un deux trois    " "   quatre cinq      " "\r";
-  std::string b = "     x\r" "     y" + spaces(14) + "\r";
+  std::string a =
+      "   un deux trois    "
+      "   quatre cinq      "
+      "\r";
+  std::string b =
+      "     x\r"
+      "     y" +
+      spaces(14) + "\r";
   EXPECT_EQ(crText(transfer(kPlan, OutlineParts::bodies)), crText("\r" + a + b + "\r"));
   Context& c = rig.c();
   EXPECT_EQ(c.lines.entry(2) - c.lines.entry(1), 20) << "the document breaks the filled line at its end";
@@ -89,11 +96,17 @@ TEST_F(Transfer, BodiesAreIndentedAndBrokenWhereTheDocumentBreaksThem) {
 
 TEST_F(Transfer, AllGivesEachTitleThenItsBodyInPreorder) {
   PlanEntry plan{"PLAN    ", "", {{"A", "a", {{"B", ""}}}, {"C", "c"}, {"", "", {{"D", "d"}}, false}}};
-  std::string expected = "PLAN    \r\r"
-                         "  A\r   a" + spaces(16) + "\r"
-                         "    B\r\r"
-                         "  C\r   c" + spaces(16) + "\r"
-                         "    D\r     d" + spaces(14) + "\r";
+  std::string expected =
+      "PLAN    \r\r"
+      "  A\r   a" +
+      spaces(16) +
+      "\r"
+      "    B\r\r"
+      "  C\r   c" +
+      spaces(16) +
+      "\r"
+      "    D\r     d" +
+      spaces(14) + "\r";
   EXPECT_EQ(crText(transfer(plan, OutlineParts::titlesAndBodies)), crText(expected + "\r"))
       << "an entry without text gives only its children";
 }
@@ -173,7 +186,12 @@ TEST(OutlineMenu, NouveauPlanAsksBeforeReplacingAnOutline) {
 
 TEST(OutlineFiles, SavingNamesTheRootAfterTheFile) {
   EditorRun run(kNewOutline + "Un" + kSaveAs + "LIVRE{Enter}");
-  std::string expected("\x0c\0\x06\0\x01\0" "\x16\0\0\0\0\0" "LIVRE   \0\0" "Un\0\0", 26);
+  std::string expected(
+      "\x0c\0\x06\0\x01\0"
+      "\x16\0\0\0\0\0"
+      "LIVRE   \0\0"
+      "Un\0\0",
+      26);
   EXPECT_EQ(run.driveA().read("LIVRE.PLN"), expected);
   EXPECT_EQ(field(run.c(), Field::outlineFileName), "A:LIVRE");
   EXPECT_EQ(rootTitle(run.c()), "LIVRE   ");

@@ -88,7 +88,9 @@ TEST(OutlineEditor, TitlesTakeTwentyFiveCharactersOfCodes32To166) {
   EXPECT_EQ(longTitle.current(), std::string(25, 'x')) << "the 26th character is ignored";
   EXPECT_EQ(longTitle.run.beeps(), 1u) << "without a message (the beep is the title line's)";
   Outline codes(kNewOutline + "{Alt-166}{Alt-167}{Alt-31}{Tab}{F2}a");
-  EXPECT_EQ(codes.current(), "\xA6" "a");
+  EXPECT_EQ(codes.current(),
+            "\xA6"
+            "a");
   Outline inside(kNewOutline + "ac{Left}b{Left}{Left}{Left}{Right}{Right}{Right}{Right}d");
   EXPECT_EQ(inside.current(), "abcd") << "Right stops at the title's end";
 }
@@ -286,8 +288,8 @@ TEST(OutlineEditor, TheBrowsersOverABodyLeaveItsLinesAsTheyAre) {
   Outline before(body, withData);
   Outline browsing(body + "{F9}{Down}", withData);
   EXPECT_EQ(checkInvariants(browsing.run.c()), "");
-  for (const char* keys : {"{F9}{Esc}", "{F9}{Enter}{Esc}{Esc}", "{F8}{Esc}", "{F8}{F1}{Esc}{Esc}",
-                           "{F8}{F10}{Down}{Esc}{Esc}"}) {
+  for (const char* keys :
+       {"{F9}{Esc}", "{F9}{Enter}{Esc}{Esc}", "{F8}{Esc}", "{F8}{F1}{Esc}{Esc}", "{F8}{F10}{Down}{Esc}{Esc}"}) {
     Outline after(body + keys, withData);
     EXPECT_EQ(checkInvariants(after.run.c()), "") << keys;
     for (int row = 4; row < 21; ++row) EXPECT_EQ(after.run.row(row), before.run.row(row)) << keys << " row " << row;

@@ -3,13 +3,14 @@
 // The page-layout commands of the F1 menu on a document of the editor:
 // page width, length and tabulation, justification, compression and the
 // start of a new text.
+#include "text/page_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"
 #include "text/line_layout.h"
-#include "text/page_layout.h"
 
 namespace {
 
@@ -46,12 +47,8 @@ TEST(Justify, WidensGapsFromTheLeftAndLeavesParagraphEndsAlone) {
     std::string text;
     std::vector<std::string> justified;
   } cases[] = {
-      {"three gaps share five spaces 2, 2, 1",
-       "aaa bbb ccc dd eeeeee\n",
-       {"aaa   bbb   ccc  dd ", "eeeeee\n"}},
-      {"one gap takes all",
-       "aaaaaaa bbbbbbb ccccccc\n",
-       {"aaaaaaa" + std::string(5, ' ') + "bbbbbbb ", "ccccccc\n"}},
+      {"three gaps share five spaces 2, 2, 1", "aaa bbb ccc dd eeeeee\n", {"aaa   bbb   ccc  dd ", "eeeeee\n"}},
+      {"one gap takes all", "aaaaaaa bbbbbbb ccccccc\n", {"aaaaaaa" + std::string(5, ' ') + "bbbbbbb ", "ccccccc\n"}},
       {"leading spaces are not a gap",
        "   aa bbbbbbbb cccccccc\n",
        {"   aa" + std::string(6, ' ') + "bbbbbbbb ", "cccccccc\n"}},
@@ -79,8 +76,8 @@ TEST(Justify, WidensGapsFromTheLeftAndLeavesParagraphEndsAlone) {
 
 // A few paragraphs of words of varied lengths, at page width 78.
 std::string prose(int paragraphs) {
-  const char* words[] = {"le", "traitement", "de", "texte", "en", "mode", "graphique", "a",
-                         "ses", "usages", "et", "ses", "raisons", "que", "l'on", "connait"};
+  const char* words[] = {"le",  "traitement", "de", "texte", "en",      "mode", "graphique", "a",
+                         "ses", "usages",     "et", "ses",   "raisons", "que",  "l'on",      "connait"};
   std::string s;
   for (int p = 0; p < paragraphs; ++p) {
     int n = 30 + 17 * p % 50;

@@ -16,9 +16,9 @@
 #include <sstream>
 
 #include "app/startup.h"
-#include "print/print_commands.h"
 #include "frontends/host/run_host.h"
 #include "platform/rom_font.h"
+#include "print/print_commands.h"
 #include "printer_output/printer_connection.h"
 #include "support/pdf_pages.h"
 #include "support/test_machine.h"
@@ -178,10 +178,17 @@ TEST(PrintDestinations, RawFilesGetTheBytesAppendedJobAfterJob) {
 void writeFakeLp(const fs::path& folder, int exitCode, const std::string& answer) {
   fs::path lp = folder / "lp";
   std::ofstream(lp) << "#!/bin/sh\n"
-                       "printf '%s\\n' \"$@\" > \"" << (folder / "args").string() << "\"\n"
-                       "cat > \"" << (folder / "data").string() << "\"\n"
-                       "echo '" << answer << "'\n"
-                       "exit " << exitCode << "\n";
+                       "printf '%s\\n' \"$@\" > \""
+                    << (folder / "args").string()
+                    << "\"\n"
+                       "cat > \""
+                    << (folder / "data").string()
+                    << "\"\n"
+                       "echo '"
+                    << answer
+                    << "'\n"
+                       "exit "
+                    << exitCode << "\n";
   fs::permissions(lp, fs::perms::owner_all);
   fs::path lpstat = folder / "lpstat";
   std::ofstream(lpstat) << "#!/bin/sh\n"
@@ -233,8 +240,11 @@ TEST(PrintDestinations, ChosenOnTheCommandLine) {
   TempFolder work;
   work.write("keys", "Lettre" + kPrintNormal);
   const Program editeur{edition102(), [](Context& c) { startEditor(c); }};
-  std::vector<std::string> args = {"editeur", "--front=headless", "--keys=" + (work.path() / "keys").string(),
-                                   "--drive=A=" + work.path().string(), "--printer=pdf:" + (work.path() / "out").string(),
+  std::vector<std::string> args = {"editeur",
+                                   "--front=headless",
+                                   "--keys=" + (work.path() / "keys").string(),
+                                   "--drive=A=" + work.path().string(),
+                                   "--printer=pdf:" + (work.path() / "out").string(),
                                    "--paper=a4"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -268,8 +278,8 @@ TEST(PrintDestinations, BadChoicesAreRefused) {
 // `editeur FILE`; the exit status says whether every job arrived.
 struct DocumentPrinting : testing::Test {
   void SetUp() override {
-    ASSERT_EQ(std::system(("cd " + work.path().string() + " && " REGLO
-                           " --set copies=2 leftMargin=3 lineSpacing=2 lineFeedAfterReturn=0"
+    ASSERT_EQ(std::system(("cd " + work.path().string() +
+                           " && " REGLO " --set copies=2 leftMargin=3 lineSpacing=2 lineFeedAfterReturn=0"
                            " savedDocument.pageWidth=30 savedDocument.pageLength=12 > /dev/null")
                               .c_str()),
               0);
@@ -301,7 +311,8 @@ TEST_F(DocumentPrinting, EachDocumentIsTheJobOfItsInteractivePrint) {
   std::vector<std::string> batch = {"--print"};
   for (const auto& name : names) batch.push_back(text(name).string());
   for (const std::string kind : {"raw", "pdf"}) {
-    std::string to = kind == "raw" ? "raw:" + (work.path() / "batch.prn").string() : "pdf:" + (work.path() / "batch").string();
+    std::string to =
+        kind == "raw" ? "raw:" + (work.path() / "batch.prn").string() : "pdf:" + (work.path() / "batch").string();
     batch.push_back("--printer=" + to);
     EXPECT_EQ(editeur(batch), 0) << told;
     batch.pop_back();
@@ -341,7 +352,10 @@ TEST_F(DocumentPrinting, TheStatusSaysWhetherEveryJobArrived) {
        {"--print", text("ABSENT.TXT").string(), text("UN.TXT").string()},
        1,
        "ABSENT.TXT' is not printed: there is no file"},
-      {"no printer", {"--print", text("UN.TXT").string(), "--printer=none"}, 1, "is not printed: the printer is not ready"},
+      {"no printer",
+       {"--print", text("UN.TXT").string(), "--printer=none"},
+       1,
+       "is not printed: the printer is not ready"},
       {"no FILE", {"--print"}, 2, "--print wants the FILEs to print"},
   };
   for (const auto& tc : cases) {

@@ -101,8 +101,11 @@ TEST(PrinterDrivers, GhostscriptStreamsRenderToGhostscriptsPicture) {
     const char* device;
     const char* resolution;
     int dx, dy;
-  } drivers[] = {{"epson", "60x72", 54, 29},  {"epson", "120x72", 18, 29}, {"epson", "240x72", 0, 29},
-                 {"eps9mid", "240x216", -4, 0}, {"eps9high", "240x216", -4, 0}};
+  } drivers[] = {{"epson", "60x72", 54, 29},
+                 {"epson", "120x72", 18, 29},
+                 {"epson", "240x72", 0, 29},
+                 {"eps9mid", "240x216", -4, 0},
+                 {"eps9high", "240x216", -4, 0}};
   for (const auto& d : drivers) {
     std::string name = std::string(d.device) + "-" + d.resolution;
     std::string prn = (dir.path() / (name + ".prn")).string(), pdf = (dir.path() / (name + ".pdf")).string();

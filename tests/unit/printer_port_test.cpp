@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026-2027 The Almadrin developers
 // The printer operations: the printer check, the bit-image bands built from
 // 8 rows of 80 cells, and the plain bytes, on the virtual printer.
+#include "screen/printer_port.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "screen/printer_port.h"
 #include "support/test_machine.h"
 
 namespace {

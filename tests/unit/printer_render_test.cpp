@@ -56,11 +56,13 @@ TEST(PrinterRender, PagesFollowFormFeedsAndTheLengthOfThePaper) {
       {"a form feed between two pages", "a\r\n\fb\r\n", 2},
       {"a form feed after the last page ejects it only", "a\r\n\fb\r\n\f", 2},
       {"a form feed before the first page ejects a blank sheet", "\fa\r\n\f", 2},
-      {"70 lines run onto a second sheet", [] {
+      {"70 lines run onto a second sheet",
+       [] {
          std::string lines;
          for (int i = 0; i < 70; ++i) lines += "x\r\n";
          return lines;
-       }(), 2},
+       }(),
+       2},
       {"paper fed past the sheet with nothing printed makes no page", std::string(70, '\n'), 1},
   };
   for (const auto& tc : cases) {

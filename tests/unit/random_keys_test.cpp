@@ -22,11 +22,10 @@ struct KeyMix {
   int letterPercent;
 };
 
-constexpr const char* kAnyKeys[] = {"{Enter}", "{Bksp}", "{Tab}",    "{Up}",    "{Down}",    "{Left}", "{Right}",
-                                    "{Home}",  "{End}",  "{C-Left}", "{C-Right}", "{F5}",    "{Esc}",  "{Del}",
-                                    "{Ins}",   "{^S}",   "{^D}",     "{^V}",    "{^C}",      "{F1}",   "{F2}",
-                                    "{F3}",    "{F4}",   "{F7}",     "{F8}",    "{F9}",      "{F10}",  "{PgUp}",
-                                    "{scan:30}"};
+constexpr const char* kAnyKeys[] = {
+    "{Enter}",   "{Bksp}", "{Tab}", "{Up}",  "{Down}", "{Left}", "{Right}", "{Home}", "{End}",    "{C-Left}",
+    "{C-Right}", "{F5}",   "{Esc}", "{Del}", "{Ins}",  "{^S}",   "{^D}",    "{^V}",   "{^C}",     "{F1}",
+    "{F2}",      "{F3}",   "{F4}",  "{F7}",  "{F8}",   "{F9}",   "{F10}",   "{PgUp}", "{scan:30}"};
 constexpr KeyMix kAnyKey{kAnyKeys, 26, 55};
 
 std::string randomScript(std::mt19937& rng, int keys, const KeyMix& mix = kAnyKey) {
@@ -66,12 +65,34 @@ TEST(RandomKeys, NarrowPagesAndLongWords) {
 
 // Few letters, so that searched words occur often, and whole commands of
 // the selection, wastebasket and search menus among the keys.
-constexpr const char* kCommandKeys[] = {
-    "{Enter}",         "{Bksp}",            "{Up}",            "{Down}",      "{Left}",           "{Right}",
-    "{Home}",          "{End}",             "{C-Left}",        "{C-Right}",   "{Esc}",            "{Del}",
-    "{Ins}",           "{Ins}{Ins}{Ins}",   "{^S}",            "{^D}",        "{^V}",             "{^C}",
-    "{F2}{Enter}",     "{F2}{Down}{Enter}", "{F2}{Up}{Enter}", "{F3}{Enter}", "{F3}{Down}{Enter}",
-    "{F3}{Up}{Enter}", "{F4}{Enter}{Esc}",  "{F4}{Up}{Enter}", "o",           "n"};
+constexpr const char* kCommandKeys[] = {"{Enter}",
+                                        "{Bksp}",
+                                        "{Up}",
+                                        "{Down}",
+                                        "{Left}",
+                                        "{Right}",
+                                        "{Home}",
+                                        "{End}",
+                                        "{C-Left}",
+                                        "{C-Right}",
+                                        "{Esc}",
+                                        "{Del}",
+                                        "{Ins}",
+                                        "{Ins}{Ins}{Ins}",
+                                        "{^S}",
+                                        "{^D}",
+                                        "{^V}",
+                                        "{^C}",
+                                        "{F2}{Enter}",
+                                        "{F2}{Down}{Enter}",
+                                        "{F2}{Up}{Enter}",
+                                        "{F3}{Enter}",
+                                        "{F3}{Down}{Enter}",
+                                        "{F3}{Up}{Enter}",
+                                        "{F4}{Enter}{Esc}",
+                                        "{F4}{Up}{Enter}",
+                                        "o",
+                                        "n"};
 constexpr KeyMix kCommands{kCommandKeys, 4, 40};
 
 TEST(RandomKeys, SelectionWastebasketAndSearchCommands) {
@@ -104,12 +125,35 @@ TEST(RandomKeys, TheWastebasketViewKeepsTheTableWhileItWaits) {
 // descended, climbed and left, bodies edited, the files menu opened, and
 // back in the document the outline menu's commands, new outlines and
 // transfers among them.
-constexpr const char* kOutlineKeys[] = {
-    "{Enter}",      "{Enter}",          "{Bksp}",           "{Bksp}",          "{Left}",         "{Right}",
-    "{Up}",         "{Down}",           "{F1}",             "{F10}",           "{F10}",          "{Esc}",
-    "{F6}",         "{F6}{Esc}",        "{F10}{Enter}",     "{F10}{Down}{Enter}", "{F10}{Up}{Enter}", "o",
-    "n",            "{Del}",            "{Ins}",            "{^S}",            "{F3}{Enter}",    "{Tab}",
-    "{F8}{Esc}",    "{F9}{Esc}",        "{F4}{Enter}{Esc}", "{Alt-166}",       "{Alt-200}"};
+constexpr const char* kOutlineKeys[] = {"{Enter}",
+                                        "{Enter}",
+                                        "{Bksp}",
+                                        "{Bksp}",
+                                        "{Left}",
+                                        "{Right}",
+                                        "{Up}",
+                                        "{Down}",
+                                        "{F1}",
+                                        "{F10}",
+                                        "{F10}",
+                                        "{Esc}",
+                                        "{F6}",
+                                        "{F6}{Esc}",
+                                        "{F10}{Enter}",
+                                        "{F10}{Down}{Enter}",
+                                        "{F10}{Up}{Enter}",
+                                        "o",
+                                        "n",
+                                        "{Del}",
+                                        "{Ins}",
+                                        "{^S}",
+                                        "{F3}{Enter}",
+                                        "{Tab}",
+                                        "{F8}{Esc}",
+                                        "{F9}{Esc}",
+                                        "{F4}{Enter}{Esc}",
+                                        "{Alt-166}",
+                                        "{Alt-200}"};
 constexpr KeyMix kOutline{kOutlineKeys, 6, 45};
 
 // Each stream is checked where its keys end, and again once enough Esc

@@ -16,12 +16,12 @@ struct Offset {
 
 TEST(SettingsLayout, OffsetsOfBothEditions) {
   const Offset cases[] = {
-      {Field::currentDrive, 156, 156},     {Field::menuPageLayout, 158, 158}, {Field::menuSearch, 244, 260},
-      {Field::titleLine, 778, 794},        {Field::promptSearch, 892, 908},   {Field::textPleaseWait, 910, 920},
-      {Field::savedDocument, 1574, 1584},  {Field::document, 1588, 1598},     {Field::textWindow, 1602, 1612},
-      {Field::popupWindow, 1610, 1620},    {Field::selectionStart, 3638, 1638}, {Field::videoMode, 3656, 1656},
-      {Field::messageShown, 3692, 1692},   {Field::fontCellWidth, 3696, 1694}, {Field::tabWidth, 3700, 1698},
-      {Field::doubleFrame, 3730, 1728},    {Field::singleFrame, 3742, 1740},  {Field::frameColour, 3754, 1752},
+      {Field::currentDrive, 156, 156},    {Field::menuPageLayout, 158, 158},   {Field::menuSearch, 244, 260},
+      {Field::titleLine, 778, 794},       {Field::promptSearch, 892, 908},     {Field::textPleaseWait, 910, 920},
+      {Field::savedDocument, 1574, 1584}, {Field::document, 1588, 1598},       {Field::textWindow, 1602, 1612},
+      {Field::popupWindow, 1610, 1620},   {Field::selectionStart, 3638, 1638}, {Field::videoMode, 3656, 1656},
+      {Field::messageShown, 3692, 1692},  {Field::fontCellWidth, 3696, 1694},  {Field::tabWidth, 3700, 1698},
+      {Field::doubleFrame, 3730, 1728},   {Field::singleFrame, 3742, 1740},    {Field::frameColour, 3754, 1752},
       {Field::browserColour, 3764, 1762},
   };
   for (const auto& c : cases) {

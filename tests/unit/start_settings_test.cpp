@@ -5,9 +5,9 @@
 
 #include "app/edition.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "support/invariants.h"
 #include "support/test_machine.h"
-#include "app/startup.h"
 #include "utilities/run_utilities.h"
 
 namespace {
@@ -73,11 +73,12 @@ TEST(StartSettings, VideoMode4SizesTheWindow40Wide) {
                   s.savedDocument().setPageWidth(38);
                 })));
   EXPECT_EQ(run.machine().display.mode(), 6);
-  EXPECT_EQ(run.row(1), "╔" + [] {
-    std::string s;
-    for (int i = 0; i < 38; ++i) s += "═";
-    return s;
-  }() + "╗" + std::string(40, ' '));
+  EXPECT_EQ(
+      run.row(1), "╔" + [] {
+        std::string s;
+        for (int i = 0; i < 38; ++i) s += "═";
+        return s;
+      }() + "╗" + std::string(40, ' '));
 }
 
 // A file whose texts lack their NUL and whose line table end mark is not 0
@@ -97,8 +98,8 @@ TEST(StartSettings, WorkingFieldsStartInTheirBuiltInState) {
     const Edition& edition;
     void (*start)(Context&);
   };
-  const Program programs[] = {{edition102(), startEditor}, {edition101(), startEditor},
-                              {editionUtilities(), startUtilities}};
+  const Program programs[] = {
+      {edition102(), startEditor}, {edition101(), startEditor}, {editionUtilities(), startUtilities}};
   for (const Program& p : programs) {
     SCOPED_TRACE(p.edition.titleLine);
     DataSpace d;

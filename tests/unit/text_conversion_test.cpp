@@ -4,14 +4,14 @@
 // places reported, line ends; texts in other encodings, given or guessed;
 // and almadrin-convert run as a program on French texts, one file and a
 // whole folder.
-#include <gtest/gtest.h>
+#include "convert/text_conversion.h"
 
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "convert/text_conversion.h"
 #include "convert/text_encoding.h"
 #include "convert/text_import.h"
 #include "support/test_machine.h"
@@ -49,11 +49,24 @@ TEST(TextConversion, CharactersCodePage437LacksAreTransliterated) {
     const char* dos;
   };
   const Case cases[] = {
-      {"cœur", "coeur"},         {"ŒUVRE", "OEUVRE"},      {"12 €", "12 EUR"},        {"l’été", "l'\x82t\x82"},
-      {"‘a’ ‚b‛", "'a' 'b'"},    {"“x” „y‟", "\"x\" \"y\""}, {"a – b — c", "a - b - c"}, {"‐‑‒―−", "-----"},
-      {"a\u00A0:", "a :"},       {"a\u202F;", "a ;"},      {"a\u2009b", "a b"},       {"fin…", "fin..."},
-      {"‹a›", "<a>"},            {"À Ê Ô Ù", "A E O U"},   {"in\u00ADvisible", "invisible"}, {"\uFEFFa", "a"},
-      {"x\ty", "x y"},           {"©®™", "(c)(R)TM"},
+      {"cœur", "coeur"},
+      {"ŒUVRE", "OEUVRE"},
+      {"12 €", "12 EUR"},
+      {"l’été", "l'\x82t\x82"},
+      {"‘a’ ‚b‛", "'a' 'b'"},
+      {"“x” „y‟", "\"x\" \"y\""},
+      {"a – b — c", "a - b - c"},
+      {"‐‑‒―−", "-----"},
+      {"a\u00A0:", "a :"},
+      {"a\u202F;", "a ;"},
+      {"a\u2009b", "a b"},
+      {"fin…", "fin..."},
+      {"‹a›", "<a>"},
+      {"À Ê Ô Ù", "A E O U"},
+      {"in\u00ADvisible", "invisible"},
+      {"\uFEFFa", "a"},
+      {"x\ty", "x y"},
+      {"©®™", "(c)(R)TM"},
   };
   for (const Case& k : cases) EXPECT_EQ(dos(k.utf8), k.dos) << k.utf8;
 }
@@ -61,7 +74,9 @@ TEST(TextConversion, CharactersCodePage437LacksAreTransliterated) {
 TEST(TextConversion, CodePage437CharactersKeepTheirByte) {
   EXPECT_EQ(dos("éèêëàâçùûôîïÉÇ«»°§"), "\x82\x8A\x88\x89\x85\x83\x87\x97\x96\x93\x8C\x8B\x90\x80\xAE\xAF\xF8\x15");
   // Decomposed accents, as some file systems store names and texts.
-  EXPECT_EQ(dos("e\u0301te\u0300 c\u0327a"), "\x82t\x8A \x87" "a");
+  EXPECT_EQ(dos("e\u0301te\u0300 c\u0327a"),
+            "\x82t\x8A \x87"
+            "a");
   EXPECT_EQ(dos("☃"), "?");
 }
 
@@ -144,8 +159,8 @@ TEST(ConvertTool, FrenchTextsRoundTripThroughUtf8ByteForByte) {
 
 TEST(ConvertTool, ReportsEveryTransliterationWithItsPlace) {
   TempFolder dir;
-  ToolRun r = convert("--to=dos " + (kFixtures / "typographie.utf8.txt").string() + " " + (dir.path() / "T.TXT").string(),
-                  dir);
+  ToolRun r =
+      convert("--to=dos " + (kFixtures / "typographie.utf8.txt").string() + " " + (dir.path() / "T.TXT").string(), dir);
   EXPECT_EQ(r.code, 0);
   for (const char* line : {"typographie.utf8.txt:1:7: 'œ' written as 'oe'", ":1:59: '—' written as '-'",
                            ":2:14: '€' written as 'EUR'", ":2:17: '’' written as '''", ":2:31: '“' written as '\"'",
@@ -228,9 +243,18 @@ TEST(TextEncoding, TheBuiltInTablesReadAsIconvReads) {
 
 TEST(TextEncoding, NamesAsUsersWriteThem) {
   const std::pair<const char*, const char*> cases[] = {
-      {"cp850", "CP850"},        {"IBM850", "CP850"},      {"cp437", "CP437"},        {"windows-1252", "WINDOWS-1252"},
-      {"CP1252", "WINDOWS-1252"}, {"latin1", "ISO-8859-1"}, {"iso-8859-15", "ISO-8859-15"}, {"Latin-9", "ISO-8859-15"},
-      {"utf8", "UTF-8"},         {"UTF-16", "UTF-16"},     {"utf-16le", "UTF-16LE"},  {"KOI8-R", "KOI8-R"},
+      {"cp850", "CP850"},
+      {"IBM850", "CP850"},
+      {"cp437", "CP437"},
+      {"windows-1252", "WINDOWS-1252"},
+      {"CP1252", "WINDOWS-1252"},
+      {"latin1", "ISO-8859-1"},
+      {"iso-8859-15", "ISO-8859-15"},
+      {"Latin-9", "ISO-8859-15"},
+      {"utf8", "UTF-8"},
+      {"UTF-16", "UTF-16"},
+      {"utf-16le", "UTF-16LE"},
+      {"KOI8-R", "KOI8-R"},
   };
   for (const auto& [name, canonical] : cases) EXPECT_EQ(encodingNamed(name), canonical) << name;
   EXPECT_EQ(encodingNamed("klingon"), std::nullopt);
@@ -238,13 +262,25 @@ TEST(TextEncoding, NamesAsUsersWriteThem) {
 }
 
 TEST(TextEncoding, UnicodeTextsAndTheirMarks) {
-  EXPECT_EQ(read("\xFF\xFE" "\xE9\x00t\x00\x3D\xD8\x00\xDE"sv, "UTF-16"), "ét\U0001F600");
-  EXPECT_EQ(read("\xFE\xFF" "\x00\xE9\x00t"sv, "UTF-16"), "ét");
+  EXPECT_EQ(read("\xFF\xFE"
+                 "\xE9\x00t\x00\x3D\xD8\x00\xDE"sv,
+                 "UTF-16"),
+            "ét\U0001F600");
+  EXPECT_EQ(read("\xFE\xFF"
+                 "\x00\xE9\x00t"sv,
+                 "UTF-16"),
+            "ét");
   EXPECT_EQ(read("\x00\xE9\x00t"sv, "UTF-16BE"), "ét");
   EXPECT_EQ(read("\xE9\x00t\x00"sv, "UTF-16LE"), "ét");
-  EXPECT_EQ(read("\xEF\xBB\xBF" "été", "UTF-8"), "été");
+  EXPECT_EQ(read("\xEF\xBB\xBF"
+                 "été",
+                 "UTF-8"),
+            "été");
   std::string error;
-  EXPECT_FALSE(readText("\xFF\xFE" "a", "UTF-16", error));
+  EXPECT_FALSE(
+      readText("\xFF\xFE"
+               "a",
+               "UTF-16", error));
   EXPECT_FALSE(readText("\x00\xD8\x41\x00"sv, "UTF-16LE", error)) << "a lone surrogate";
   EXPECT_FALSE(readText("ab\xE9", "UTF-8", error));
   EXPECT_EQ(error, "not UTF-8 at byte 3");
@@ -268,8 +304,10 @@ TEST(TextEncoding, TheEncodingOfATextIsGuessed) {
       {"UTF-8", "\xC3\xA9t\xC3\xA9", "UTF-8", ReadText::validUtf8, "été"},
       {"UTF-8 marked", "\xEF\xBB\xBF\xC3\xA9", "UTF-8", ReadText::byteOrderMark, "é"},
       {"UTF-16 marked", std::string("\xFF\xFE\xE9\x00", 4), "UTF-16", ReadText::byteOrderMark, "é"},
-      {"code page 850", "Ch\x8Are Marie, un \x82t\x82 \x85 Nice, \x87" "a va, NO\xD4L", "CP850", ReadText::guessed,
-       "Chère Marie, un été à Nice, ça va, NOÈL"},
+      {"code page 850",
+       "Ch\x8Are Marie, un \x82t\x82 \x85 Nice, \x87"
+       "a va, NO\xD4L",
+       "CP850", ReadText::guessed, "Chère Marie, un été à Nice, ça va, NOÈL"},
       {"code page 437", "Ch\x8Are Marie, un \x82t\x82 \x85 Nice", "CP437", ReadText::guessed,
        "Chère Marie, un été à Nice"},
       {"code page 437 with frames", "\xC9\xCD\xCD\xBB \x82t\x82", "CP437", ReadText::guessed, "╔══╗ été"},
@@ -296,8 +334,8 @@ TEST(ConvertTool, TextsOfOtherProgramsComeInWithTheirAccents) {
     const char* said;
     std::string dos;
   } cases[] = {
-      {"code page 850, CR LF", "Ch\x8Are Marie,\r\nNO\xD4L \x85 Gen\x8Ave\r\n", "",
-       "not UTF-8: read as CP850 (a guess", "Ch\x8Are Marie,\rNOEL \x85 Gen\x8Ave"},
+      {"code page 850, CR LF", "Ch\x8Are Marie,\r\nNO\xD4L \x85 Gen\x8Ave\r\n", "", "not UTF-8: read as CP850 (a guess",
+       "Ch\x8Are Marie,\rNOEL \x85 Gen\x8Ave"},
       {"code page 850 given", "Ch\x8Are\r\n", "--from=cp850", nullptr, "Ch\x8Are"},
       {"Windows-1252", "Ch\xE8re Marie,\r\nl\x92\xE9t\xE9 \xE0 5 \x80\r\n", "",
        "not UTF-8: read as WINDOWS-1252 (a guess", "Ch\x8Are Marie,\rl'\x82t\x82 \x85 5 EUR"},
@@ -322,9 +360,9 @@ TEST(ConvertTool, TextsOfOtherProgramsComeInWithTheirAccents) {
 TEST(ConvertTool, WritesCrLfForWindowsAndReadsAnyEncodingToUtf8) {
   TempFolder dir;
   dir.write("T.TXT", "Ch\x8Are\rMarie");
-  EXPECT_EQ(convert("--to=utf8 --crlf " + (dir.path() / "T.TXT").string() + " " + (dir.path() / "w.txt").string(), dir)
-                .code,
-            0);
+  EXPECT_EQ(
+      convert("--to=utf8 --crlf " + (dir.path() / "T.TXT").string() + " " + (dir.path() / "w.txt").string(), dir).code,
+      0);
   EXPECT_EQ(slurp(dir.path() / "w.txt"), "Chère\r\nMarie\r\n");
   dir.write("w1252.txt", "\xE9t\xE9\r\nhiver\r");
   EXPECT_EQ(convert("--to=utf8 --from=windows-1252 " + (dir.path() / "w1252.txt").string() + " " +
@@ -353,9 +391,14 @@ TEST(ConvertTool, BadEncodingsAndOptions) {
     std::string bytes;
     const char* said;
   } marked[] = {
-      {std::string("\xFF\xFE" "c\0a", 5), "an odd number of bytes is no UTF-16; nothing written"},
+      {std::string("\xFF\xFE"
+                   "c\0a",
+                   5),
+       "an odd number of bytes is no UTF-16; nothing written"},
       {std::string("\xFE\xFF\xD8\x00", 4), "no UTF-16 at byte 1; nothing written"},
-      {"\xEF\xBB\xBF" "caf\xE9", "not UTF-8 at byte 4; nothing written"},
+      {"\xEF\xBB\xBF"
+       "caf\xE9",
+       "not UTF-8 at byte 4; nothing written"},
   };
   for (const Case& c : marked) {
     SCOPED_TRACE(c.said);

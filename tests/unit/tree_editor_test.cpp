@@ -77,11 +77,14 @@ TEST(TreeEditor, StartsANewDictionaryNamedAtColumn10) {
   Edit help(kHelp);
   EXPECT_EQ(cells(help.run.row(1), 10, 14), "EDITEUR D'AIDE");
   EXPECT_EQ(cells(help.run.row(2), 1, 12), "┌─AIDE   ───");
-  EXPECT_EQ(cells(help.run.row(kBottomRow), 1, 30), "└" + [] {
-    std::string s;
-    for (int i = 0; i < 29; ++i) s += "─";
-    return s;
-  }()) << "no counters for a help tree";
+  EXPECT_EQ(
+      cells(help.run.row(kBottomRow), 1, 30), "└" +
+                                                  [] {
+                                                    std::string s;
+                                                    for (int i = 0; i < 29; ++i) s += "─";
+                                                    return s;
+                                                  }())
+      << "no counters for a help tree";
 }
 
 // The dictionary's own example: a group started from CHAT, CHATON typed in
@@ -119,7 +122,8 @@ TEST(TreeEditor, TheEntryCheckWarnsAndKeepsTheCursor) {
       {"letters of either case", "Chat{Enter}chat{Down}", "EXISTE DEJA DANS LE DICTIONNAIRE", "chat"},
       {"trailing spaces", "chat{Enter}chat  {F10}", "EXISTE DEJA DANS LE DICTIONNAIRE", "chat  "},
       {"twice in a group", "CHAT{F10}{Enter}{Up}chat{Down}", "CE MOT EXISTE DEJA DANS CE GROUPE", "chat"},
-      {"a word of another group", "CHAT{F10}{Enter}{Up}CHATON{Down}{Esc}{Down}{Right}{Enter}LOUP{F10}{Enter}{Up}chaton{Down}",
+      {"a word of another group",
+       "CHAT{F10}{Enter}{Up}CHATON{Down}{Esc}{Down}{Right}{Enter}LOUP{F10}{Enter}{Up}chaton{Down}",
        "CE MOT A DEJA UN GROUPE", "chaton"},
       {"erasing a grouped word", "C{F10}{Right}{Bksp}", "PAS D'EFFACEMENT DEPUIS UN GROUPE", "C"},
       {"removing a word that has a title", "CHAT{Enter}LOUP{Left}{Left}{Left}{Left}{Bksp}", "OPERATION IMPOSSIBLE",
@@ -158,7 +162,8 @@ TEST(TreeEditor, GroupsLoseWordsWithF3AndBackspace) {
   Edit own(group + "{F3}{Esc}");
   EXPECT_EQ(own.shape(), "CHAT(CHATON,CHAT),CHATON(CHATON,CHAT)");
   // A word of the list emptied and removed leaves its group too.
-  Edit removed(group + "{Esc}{Down}{Right}{Right}{Right}{Right}{Right}{Right}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}");
+  Edit removed(group +
+               "{Esc}{Down}{Right}{Right}{Right}{Right}{Right}{Right}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}");
   EXPECT_EQ(removed.shape(), "CHAT(CHAT)");
   EXPECT_EQ(removed.word(0).count(), 1);
   EXPECT_EQ(removed.counters(), "MOTS = 1    ESPACE = 9959");
@@ -200,7 +205,8 @@ TEST(TreeEditor, F7PrintsTheDictionary) {
             "DICO    \r\n\r\n"
             "CHAT\r\n Un animal\r\n\r\n"
             "LOUP\r\n\r\n"
-            "ZEBU\r\n " + long60 + " \r\n bbb\r\n\r\n");
+            "ZEBU\r\n " +
+                long60 + " \r\n bbb\r\n\r\n");
   EXPECT_EQ(jobs, std::vector<size_t>{e.run.machine().printer.bytes.size()}) << "the dictionary is one job";
   RunOptions notReady = withFiles();
   auto setup = notReady.setup;
@@ -238,8 +244,10 @@ TEST(TreeEditor, F7PrintsEveryWordWholeBesideAnEntryWithoutText) {
 TEST(TreeEditor, TextsAreEditedWithReducedMenus) {
   // A dictionary word's text ends with a line end; a help topic's as typed.
   Edit word(kDictionary + "CHAT{F1}Un animal{Esc}");
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(word.run.c().d.view(bodyOf(word.run.c().d, word.word(0).text()), 11)), 11),
-            std::string("Un animal\r\0", 11));
+  EXPECT_EQ(
+      std::string(reinterpret_cast<const char*>(word.run.c().d.view(bodyOf(word.run.c().d, word.word(0).text()), 11)),
+                  11),
+      std::string("Un animal\r\0", 11));
   Edit topic(kHelp + "AIDE{F1}Un texte{Esc}");
   Pos body = bodyOf(topic.run.c().d, topic.word(0).text());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(topic.run.c().d.view(body, 9)), 9), std::string("Un texte\0", 9));
@@ -280,8 +288,10 @@ TEST(TreeEditor, SavedFilesLoadBackAndNameTheRoot) {
   Edit loaded(kDictionary + kLoad + "{Enter}", withFiles({{"ANIMAUXD.DIC", file}}));
   EXPECT_EQ(loaded.shape(), "CHAT(CHATON,CHAT),CHATON(CHATON,CHAT)");
   EXPECT_EQ(cells(loaded.run.row(2), 1, 12), "┌─ANIMAUXD──");
-  EXPECT_EQ(fromCp437(std::string(reinterpret_cast<const char*>(loaded.run.c().d.view(loaded.run.c().s.pos(Field::outlineFileName), 10)), 10)),
-            std::string("A:ANIMAUXD", 10));
+  EXPECT_EQ(
+      fromCp437(std::string(
+          reinterpret_cast<const char*>(loaded.run.c().d.view(loaded.run.c().s.pos(Field::outlineFileName), 10)), 10)),
+      std::string("A:ANIMAUXD", 10));
   Edit help(kHelp + "AIDE" + kSave + "SOS{Enter}");
   EXPECT_EQ(help.run.driveA().read("SOS.AID").substr(12, 9), std::string("SOS    \0\0", 9));
 }
@@ -311,8 +321,8 @@ TEST(TreeEditor, TheCatalogueListsTheFilesOfTheMode) {
 // Bytes of a file that is cut short, points outside the pool, loops, or
 // has overlapping runs and texts: loaded and edited without a fault.
 TEST(TreeEditor, DamagedFilesLoadSafely) {
-  std::string good = treeFromSource("root DICO\nentry chat\n  Un animal.\nentry chaton\ngroup chat, chaton\n",
-                                    TreeKind::dictionary);
+  std::string good =
+      treeFromSource("root DICO\nentry chat\n  Un animal.\nentry chaton\ngroup chat, chaton\n", TreeKind::dictionary);
   // The file with the words at the offsets given replaced.
   auto patched = [&](std::initializer_list<std::pair<size_t, uint16_t>> words) {
     std::string s = good;

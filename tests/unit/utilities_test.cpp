@@ -5,7 +5,6 @@
 // the document, leaving with "QUITTER", and the external programs started
 // from the menu (the display given back and prepared again around them).
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -76,7 +75,8 @@ TEST(UtilitiesSettings, TheFileOfSeventeenSixtyFourBytesNamesTheLayout) {
     uint8_t mode;
     int width;
   };
-  for (const Case& k : {Case{"no file", false, 0, 4, 40}, Case{"mode 6", true, 6, 6, 80}, Case{"mode 4", true, 4, 4, 40}}) {
+  for (const Case& k :
+       {Case{"no file", false, 0, 4, 40}, Case{"mode 6", true, 6, 6, 80}, Case{"mode 4", true, 4, 4, 40}}) {
     RunOptions o = utilities();
     if (k.withFile) o.settings = record(k.videoMode), o.withSettings = true;
     EditorRun run("", o);
@@ -119,7 +119,7 @@ TEST(UtilitiesTools, ConfigurationRunsTheProgramThenClearsTheScreen) {
   };
   EditorRun tool(kConfiguration, o);
   EXPECT_EQ(a.read("ARGS.TXT"), "0 " + a.path().string() + "\n");  // no arguments, in drive A's folder
-  EXPECT_EQ(modeDuring, 3);  // the mode the program found at its start
+  EXPECT_EQ(modeDuring, 3);                                        // the mode the program found at its start
   EXPECT_EQ(tool.machine().display.mode(), 4);
   EXPECT_EQ(tool.row(0), std::string(40, ' '));  // the title line is not shown again
   EXPECT_EQ(cells(tool.row(6), 1, 28), "│   CONFIGURATION           ");
@@ -163,8 +163,9 @@ TEST(DosProgramStart, LooksBesideTheProgramThenAlongThePathAndInDriveAOnlyWhenAs
       EXPECT_TRUE(notices.empty()) << k.name;
     } else {
       ASSERT_EQ(notices.size(), 1u) << k.name;
-      EXPECT_EQ(notices[0], "GLYPHOR.EXE was not started: no glyphor nor glyphor.exe in " + beside.path().string() +
-                                " (the program's folder) or along PATH; drive A's folder is looked in only when asked for");
+      EXPECT_EQ(notices[0],
+                "GLYPHOR.EXE was not started: no glyphor nor glyphor.exe in " + beside.path().string() +
+                    " (the program's folder) or along PATH; drive A's folder is looked in only when asked for");
     }
   }
 }

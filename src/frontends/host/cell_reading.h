@@ -13,7 +13,7 @@
 
 struct CellReading {
   enum Kind { plain, inverse, painted } kind;
-  uint8_t glyph;               // the glyph code, for plain and inverse cells
+  uint8_t glyph;                // the glyph code, for plain and inverse cells
   std::array<uint8_t, 8> bits;  // the cell's pixels, a set bit for a non-zero pixel
 };
 

@@ -100,10 +100,12 @@ std::optional<std::string> documentDosName(HostOptions& options, std::string& er
   auto base = textBase(shownName(letter ? *folderOf(*letter) : folder, file.filename().string(), true), false);
   if (!base) {
     error = fs::exists(file, ignored)
-                ? shown + " is no NAME.TXT text: only texts named NAME.TXT load; convert it into one with "
-                          "almadrin-convert --to=dos FILE NAME.TXT"
-                : shown + " is no text file name: a new file is named NAME or NAME.TXT, with 1 to 8 letters, "
-                          "digits or signs";
+                ? shown +
+                      " is no NAME.TXT text: only texts named NAME.TXT load; convert it into one with "
+                      "almadrin-convert --to=dos FILE NAME.TXT"
+                : shown +
+                      " is no text file name: a new file is named NAME or NAME.TXT, with 1 to 8 letters, "
+                      "digits or signs";
     return std::nullopt;
   }
   if (!letter) letter = driveForFolder(options, folder);

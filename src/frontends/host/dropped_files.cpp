@@ -44,7 +44,8 @@ void convertWhenForeign(Dos& dos, const std::string& dosName, const std::string&
 
 }  // namespace
 
-bool dropHostFile(Machine& m, const std::filesystem::path& file, const std::function<void(const std::string&)>& tellRaw) {
+bool dropHostFile(Machine& m, const std::filesystem::path& file,
+                  const std::function<void(const std::string&)>& tellRaw) {
   // The name is the desktop's: it may hold bytes that would act on a terminal.
   auto tell = [&](const std::string& line) { tellRaw(printableText(line)); };
   std::string shown = "'" + file.string() + "'";
@@ -66,7 +67,8 @@ bool dropHostFile(Machine& m, const std::filesystem::path& file, const std::func
   }
   char letter = (*name)[0];
   if (!mapped[letter - 'A'])
-    tell("drive " + std::string(1, letter) + ": is " + m.dos.driveFolder(letter)->string() + " for the rest of the run");
+    tell("drive " + std::string(1, letter) + ": is " + m.dos.driveFolder(letter)->string() +
+         " for the rest of the run");
   convertWhenForeign(m.dos, *name, shown, tell);
   m.droppedFile.drop(*name);
   return true;

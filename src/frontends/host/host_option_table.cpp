@@ -113,7 +113,8 @@ const std::array kOptions{
     HostOption{"--aspect", "4:3|square", "window: the monitor's shape, or square pixels", nullptr,
                [](O& o, S v, std::string& e) {
                  if (!oneOf({"4:3", "square"}, v))
-                   return bad(e, "--aspect wants 4:3 (the default) or square (each pixel row shown twice), not '" + v + "'");
+                   return bad(
+                       e, "--aspect wants 4:3 (the default) or square (each pixel row shown twice), not '" + v + "'");
                  o.exactAspect = v == "4:3";
                  return true;
                }},
@@ -227,7 +228,9 @@ std::string hostOptionUsage() {
 std::string hostOptionManual() {
   return "# OPTIONS\n\n" +
          describe(manualForm, &HostOption::manual,
-                  [](const std::string& forms, const char* text) { return forms + "\n\t" + indented(text, "\t") + "\n\n"; }) +
+                  [](const std::string& forms, const char* text) {
+                    return forms + "\n\t" + indented(text, "\t") + "\n\n";
+                  }) +
          "Unknown options and bad values are named on standard error, with exit\n"
          "status 2.\n";
 }

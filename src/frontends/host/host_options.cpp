@@ -64,13 +64,15 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
 
 std::string hostUsage(const std::string& program, bool takesDocument) {
   return "usage: " + program + " [OPTION]..." + (takesDocument ? " [FILE]" : "") + "\n" +
-         (takesDocument ? "   or: " + program + " [OPTION]... --print FILE...\n"
-                          "Starts with FILE (a NAME.TXT, in any case) loaded as the document, or\n"
-                          "prints each FILE as \"Imprimer (normal)\" does, without the screens.\n"
+         (takesDocument ? "   or: " + program +
+                              " [OPTION]... --print FILE...\n"
+                              "Starts with FILE (a NAME.TXT, in any case) loaded as the document, or\n"
+                              "prints each FILE as \"Imprimer (normal)\" does, without the screens.\n"
                         : "") +
-         "\n" +
-         hostOptionUsage() +
+         "\n" + hostOptionUsage() +
          "\n"
-         "The manual, man " + program + ", tells more: the keys, the key scripts, and how drives,\n"
+         "The manual, man " +
+         program +
+         ", tells more: the keys, the key scripts, and how drives,\n"
          "names, printing and recovery map to this machine.\n";
 }

@@ -23,11 +23,11 @@ struct HostOptions {
   int scale = 0;            // window scale in whole multiples; 0 fills the window
   bool exactAspect = true;  // 4:3; false shows each pixel row twice
   bool fullscreen = false;
-  bool followLinks = false;  // drives may hold links to files outside their folders
+  bool followLinks = false;     // drives may hold links to files outside their folders
   bool toolsFromDrive = false;  // utilitaires looks for its tools in drive A's folder first
-  std::string bar;  // terminal: "labels", "icons", or empty for labels below 25 rows
-  bool backups = true;  // saves keep the replaced file's previous version
-  bool pointer = true;  // clicks, taps and the wheel give keys
+  std::string bar;              // terminal: "labels", "icons", or empty for labels below 25 rows
+  bool backups = true;          // saves keep the replaced file's previous version
+  bool pointer = true;          // clicks, taps and the wheel give keys
   bool help = false;
   bool version = false;
   std::string documentPath;  // FILE: the document the editors start with

@@ -13,5 +13,5 @@ std::chrono::milliseconds busyLoopDuration(BusyLoop loop, uint32_t count);
 
 // The warning beep as a real-time front-end plays it: one tone for the whole
 // beep, instead of waiting out each of its half periods.
-constexpr int kBeepHz = 1280;  // 128 periods ...
+constexpr int kBeepHz = 1280;                          // 128 periods ...
 constexpr std::chrono::milliseconds kBeepLength{100};  // ... in a tenth of a second

@@ -25,9 +25,9 @@
 #include "frontends/host/start_refusal.h"
 #include "frontends/host/state_folder.h"
 #include "frontends/host/version.h"
-#include "printer_output/printer_connection.h"
 #include "platform/folder_listings.h"
 #include "platform/rom_font.h"
+#include "printer_output/printer_connection.h"
 
 namespace {
 
@@ -186,7 +186,8 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
   std::string error;
   auto options = parseHostOptions(argc, argv, error);
   if (!options) {
-    std::cerr << program.edition.programName << ": " << error << "\n" << "try --help\n";
+    std::cerr << program.edition.programName << ": " << error << "\n"
+              << "try --help\n";
     return 2;
   }
   const std::string& name = program.edition.programName;
@@ -282,9 +283,9 @@ int runProgram(int argc, char** argv, const Program& program, FrontEndFactory ma
       },
       kStopGrace);
   bool outputFailed = false;
-  frontEnd->attach(machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
-                            machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed,
-                            &program.edition});
+  frontEnd->attach(
+      machine, {program.edition.programName, documentTitle(machine, program.edition), screenGlyphs, &stops,
+                machine.data.view(program.edition.memory.iconArea, kIconAreaSize), &outputFailed, &program.edition});
   if (!recovery.empty()) frontEnd->notice(std::string(program.edition.programName) + ": " + recovery);
   HostExit exit{ExitReason::scriptEnd, 0};
   try {

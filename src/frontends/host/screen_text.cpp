@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "frontends/host/cell_reading.h"
 #include "convert/cp437.h"
+#include "frontends/host/cell_reading.h"
 
 std::string screenText(const Display& display, const uint8_t glyphs[2048]) {
   CellReader reader(glyphs);

@@ -9,8 +9,8 @@
 
 void tellStartRefusal(const HostOptions& options, const std::string& program, const std::string& why) {
   std::cerr << program << ": " << why << "\n";
-  bool window = options.front == "sdl" ||
-                (options.front.empty() && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")));
+  bool window =
+      options.front == "sdl" || (options.front.empty() && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")));
   if (!window) return;
   std::string error;
   const FrontEndModule* module = loadModule<FrontEndModule>("sdl", "almadrinFrontEnd", error);

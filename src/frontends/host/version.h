@@ -5,6 +5,4 @@
 
 #include <string>
 
-inline std::string versionLine(const std::string& program) {
-  return program + " (Almadrin) " ALMADRIN_VERSION "\n";
-}
+inline std::string versionLine(const std::string& program) { return program + " (Almadrin) " ALMADRIN_VERSION "\n"; }

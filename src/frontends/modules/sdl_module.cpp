@@ -6,7 +6,6 @@
 #include "frontends/sdl/sdl_front_end.h"
 
 extern "C" const FrontEndModule almadrinFrontEnd{
-    kModuleBuild, [](const HostOptions& options, std::string& error, bool quiet) {
-      return makeSdlFrontEnd(options, error, quiet);
-    },
+    kModuleBuild,
+    [](const HostOptions& options, std::string& error, bool quiet) { return makeSdlFrontEnd(options, error, quiet); },
     showRefusalBox};

@@ -35,13 +35,13 @@ constexpr SpecialKey kSpecialKeys[] = {
 
 // The numeric keypad's editing keys, used when Num Lock is off (or Shift
 // inverts it); their index is the keypad digit, 10 the decimal point.
-constexpr SDL_Scancode kKeypad[] = {SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_3,
-                                    SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_7,
+constexpr SDL_Scancode kKeypad[] = {SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_2,     SDL_SCANCODE_KP_3,
+                                    SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_6,     SDL_SCANCODE_KP_7,
                                     SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_9, SDL_SCANCODE_KP_PERIOD};
-constexpr SDL_Scancode kKeypadEditing[] = {SDL_SCANCODE_INSERT, SDL_SCANCODE_END,  SDL_SCANCODE_DOWN,
-                                           SDL_SCANCODE_PAGEDOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_UNKNOWN,
-                                           SDL_SCANCODE_RIGHT, SDL_SCANCODE_HOME, SDL_SCANCODE_UP,
-                                           SDL_SCANCODE_PAGEUP, SDL_SCANCODE_DELETE};
+constexpr SDL_Scancode kKeypadEditing[] = {SDL_SCANCODE_INSERT,   SDL_SCANCODE_END,   SDL_SCANCODE_DOWN,
+                                           SDL_SCANCODE_PAGEDOWN, SDL_SCANCODE_LEFT,  SDL_SCANCODE_UNKNOWN,
+                                           SDL_SCANCODE_RIGHT,    SDL_SCANCODE_HOME,  SDL_SCANCODE_UP,
+                                           SDL_SCANCODE_PAGEUP,   SDL_SCANCODE_DELETE};
 
 // Physical keys of the PC keyboard and their scan codes (the letters'
 // apart: they follow each other).
@@ -50,20 +50,48 @@ struct ScanPair {
   uint8_t scan;
 };
 constexpr ScanPair kScanCodes[] = {
-    {SDL_SCANCODE_ESCAPE, 1},          {SDL_SCANCODE_1, 2},               {SDL_SCANCODE_2, 3},
-    {SDL_SCANCODE_3, 4},               {SDL_SCANCODE_4, 5},               {SDL_SCANCODE_5, 6},
-    {SDL_SCANCODE_6, 7},               {SDL_SCANCODE_7, 8},               {SDL_SCANCODE_8, 9},
-    {SDL_SCANCODE_9, 10},              {SDL_SCANCODE_0, 11},              {SDL_SCANCODE_MINUS, 12},
-    {SDL_SCANCODE_EQUALS, 13},         {SDL_SCANCODE_BACKSPACE, 14},      {SDL_SCANCODE_TAB, 15},
-    {SDL_SCANCODE_LEFTBRACKET, 26},    {SDL_SCANCODE_RIGHTBRACKET, 27},   {SDL_SCANCODE_RETURN, 28},
-    {SDL_SCANCODE_SEMICOLON, 39},      {SDL_SCANCODE_APOSTROPHE, 40},     {SDL_SCANCODE_GRAVE, 41},
-    {SDL_SCANCODE_BACKSLASH, 43},      {SDL_SCANCODE_NONUSHASH, 43},      {SDL_SCANCODE_COMMA, 51},
-    {SDL_SCANCODE_PERIOD, 52},         {SDL_SCANCODE_SLASH, 53},          {SDL_SCANCODE_KP_DIVIDE, 53},
-    {SDL_SCANCODE_KP_MULTIPLY, 55},    {SDL_SCANCODE_SPACE, 57},          {SDL_SCANCODE_KP_7, 71},
-    {SDL_SCANCODE_KP_8, 72},           {SDL_SCANCODE_KP_9, 73},           {SDL_SCANCODE_KP_MINUS, 74},
-    {SDL_SCANCODE_KP_4, 75},           {SDL_SCANCODE_KP_5, 76},           {SDL_SCANCODE_KP_6, 77},
-    {SDL_SCANCODE_KP_PLUS, 78},        {SDL_SCANCODE_KP_1, 79},           {SDL_SCANCODE_KP_2, 80},
-    {SDL_SCANCODE_KP_3, 81},           {SDL_SCANCODE_KP_0, 82},           {SDL_SCANCODE_KP_PERIOD, 83},
+    {SDL_SCANCODE_ESCAPE, 1},
+    {SDL_SCANCODE_1, 2},
+    {SDL_SCANCODE_2, 3},
+    {SDL_SCANCODE_3, 4},
+    {SDL_SCANCODE_4, 5},
+    {SDL_SCANCODE_5, 6},
+    {SDL_SCANCODE_6, 7},
+    {SDL_SCANCODE_7, 8},
+    {SDL_SCANCODE_8, 9},
+    {SDL_SCANCODE_9, 10},
+    {SDL_SCANCODE_0, 11},
+    {SDL_SCANCODE_MINUS, 12},
+    {SDL_SCANCODE_EQUALS, 13},
+    {SDL_SCANCODE_BACKSPACE, 14},
+    {SDL_SCANCODE_TAB, 15},
+    {SDL_SCANCODE_LEFTBRACKET, 26},
+    {SDL_SCANCODE_RIGHTBRACKET, 27},
+    {SDL_SCANCODE_RETURN, 28},
+    {SDL_SCANCODE_SEMICOLON, 39},
+    {SDL_SCANCODE_APOSTROPHE, 40},
+    {SDL_SCANCODE_GRAVE, 41},
+    {SDL_SCANCODE_BACKSLASH, 43},
+    {SDL_SCANCODE_NONUSHASH, 43},
+    {SDL_SCANCODE_COMMA, 51},
+    {SDL_SCANCODE_PERIOD, 52},
+    {SDL_SCANCODE_SLASH, 53},
+    {SDL_SCANCODE_KP_DIVIDE, 53},
+    {SDL_SCANCODE_KP_MULTIPLY, 55},
+    {SDL_SCANCODE_SPACE, 57},
+    {SDL_SCANCODE_KP_7, 71},
+    {SDL_SCANCODE_KP_8, 72},
+    {SDL_SCANCODE_KP_9, 73},
+    {SDL_SCANCODE_KP_MINUS, 74},
+    {SDL_SCANCODE_KP_4, 75},
+    {SDL_SCANCODE_KP_5, 76},
+    {SDL_SCANCODE_KP_6, 77},
+    {SDL_SCANCODE_KP_PLUS, 78},
+    {SDL_SCANCODE_KP_1, 79},
+    {SDL_SCANCODE_KP_2, 80},
+    {SDL_SCANCODE_KP_3, 81},
+    {SDL_SCANCODE_KP_0, 82},
+    {SDL_SCANCODE_KP_PERIOD, 83},
     {SDL_SCANCODE_NONUSBACKSLASH, 86},
 };
 
@@ -125,8 +153,7 @@ KeyAction mapKey(SDL_Scancode scancode, SDL_Keycode sym, uint16_t modifiers) {
   std::optional<uint8_t> scan = pcScanCode(scancode);
   // A key the PC lacks may still give a character of the layout.
   if (!scan) return {ctrl || alt ? KeyAction::ignored : KeyAction::text};
-  if (scancode == SDL_SCANCODE_SPACE && !ctrl)
-    return alt ? press({' ', *scan}) : KeyAction{KeyAction::text};
+  if (scancode == SDL_SCANCODE_SPACE && !ctrl) return alt ? press({' ', *scan}) : KeyAction{KeyAction::text};
   if (alt && !ctrl) {
     // Alt with the digit row gives the codes 120-131, as the BIOS does.
     bool digitRow = *scan >= 2 && *scan <= 13;

@@ -12,11 +12,11 @@
 
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/dropped_files.h"
+#include "frontends/host/host_waits.h"
 #include "frontends/host/input_queue.h"
 #include "frontends/host/pointer_keys.h"
 #include "frontends/host/printable_text.h"
 #include "frontends/host/real_time.h"
-#include "frontends/host/host_waits.h"
 #include "frontends/host/stop_signals.h"
 #include "frontends/sdl/beep_tone.h"
 #include "frontends/sdl/full_screen.h"
@@ -40,10 +40,8 @@ bool keepsPicture(uint8_t windowEvent) {
     case SDL_WINDOWEVENT_TAKE_FOCUS:
     case SDL_WINDOWEVENT_ENTER:
     case SDL_WINDOWEVENT_LEAVE:
-    case SDL_WINDOWEVENT_MOVED:
-      return true;
-    default:
-      return false;
+    case SDL_WINDOWEVENT_MOVED: return true;
+    default: return false;
   }
 }
 
@@ -90,7 +88,7 @@ class SdlFrontEnd : public FrontEnd, public Keyboard {
   InputQueue input_;  // typed ahead, as in the BIOS buffer, and the pointer's events
   Pointer pointer_;
   std::optional<CellPoint> pressedCell_;  // where the button went down or was dragged to last
-  bool waitsForDrop_ = false;   // the program waits where a dropped file is taken
+  bool waitsForDrop_ = false;             // the program waits where a dropped file is taken
   Machine* machine_ = nullptr;
   ProgramView view_;
   WindowPicture picture_;
@@ -158,7 +156,8 @@ bool SdlFrontEnd::open(bool desktopOnly, std::string& error) {
   int scale = scale_;
   SDL_Rect usable;
   const int titleBar = 48;  // room left for the window's decorations
-  if (!scale && SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = scaleToFit(usable.w, usable.h - titleBar, exactAspect_);
+  if (!scale && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    scale = scaleToFit(usable.w, usable.h - titleBar, exactAspect_);
   scale = std::max(scale, 1);
   ScreenSize base = baseScreenSize(exactAspect_);
   uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -254,19 +253,14 @@ void SdlFrontEnd::pause(std::chrono::milliseconds duration) {
 
 void SdlFrontEnd::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      throw HostExit{ExitReason::windowClosed, 0};
+    case SDL_QUIT: throw HostExit{ExitReason::windowClosed, 0};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostExit{ExitReason::windowClosed, 0};
       if (!keepsPicture(event.window.event)) stale_ = true;
       return;
-    case SDL_SYSWMEVENT:
-      takeX11Event(event);
-      return;
+    case SDL_SYSWMEVENT: takeX11Event(event); return;
     case SDL_RENDER_DEVICE_RESET:  // the texture behind the surface went with the device
-    case SDL_RENDER_TARGETS_RESET:
-      stale_ = true;
-      return;
+    case SDL_RENDER_TARGETS_RESET: stale_ = true; return;
     case SDL_KEYDOWN:
       // F11 belongs to the host: the programs never read it.
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) {

@@ -14,9 +14,9 @@ constexpr int kIconImages = 15;
 
 // The name of each icon image in the editors, and where the tree views
 // (slot 0 showing the pencil, image 14) mean another thing by it.
-constexpr const char32_t* kEditorNames[kIconImages] = {
-    U"Tri",    U"Sortie", U"Page",   U"Groupe",  U"Descend", U"Plan",    U"Aide",    U"Dico",
-    U"Impr",   U"Fichier", U"Centre", U"Corbeil", U"Sélect",  U"Cherche", U"Texte"};
+constexpr const char32_t* kEditorNames[kIconImages] = {U"Tri",    U"Sortie",  U"Page",   U"Groupe",  U"Descend",
+                                                       U"Plan",   U"Aide",    U"Dico",   U"Impr",    U"Fichier",
+                                                       U"Centre", U"Corbeil", U"Sélect", U"Cherche", U"Texte"};
 constexpr int kPencil = 14;
 constexpr int kSelection = 12;
 constexpr const char32_t* kTakeOut = U"Retire";  // the tree editor's F3 in a group
