@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -35,23 +34,12 @@ const std::string kTyped = "Bonjour";
 // editeur in the terminal on a pty, everything it writes (standard error
 // included) gathered in `output`.
 struct PtyRun {
+  int master = -1;  // before pid: the start sets it
   pid_t pid = -1;
-  int master = -1;
   std::string output;
 
-  PtyRun(std::vector<std::string> args, const std::vector<std::string>& env) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    winsize size{25, 80, 0, 0};
-    pid = forkpty(&master, nullptr, nullptr, &size);
-    if (pid == 0) {
-      setenv("TERM", "xterm", 1);
-      for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-  }
+  PtyRun(std::vector<std::string> args, const std::vector<std::string>& env)
+      : pid(startOnPty(std::move(args), env, master)) {}
   ~PtyRun() {
     if (pid > 0) kill(pid, SIGKILL), waitpid(pid, nullptr, 0);
     if (master >= 0) close(master);

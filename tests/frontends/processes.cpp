@@ -3,6 +3,7 @@
 #include "processes.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -115,4 +116,20 @@ std::string shellQuote(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
+}
+
+pid_t startOnPty(std::vector<std::string> argv, const std::vector<std::string>& env, int& master) {
+  std::vector<char*> args;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  std::vector<std::string> variables = env;
+  variables.push_back("TERM=xterm");
+  winsize size{25, 80, 0, 0};
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid == 0) {
+    for (std::string& v : variables) putenv(v.data());
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  return pid;
 }

@@ -44,6 +44,10 @@ bool onPath(const std::string& tool);
 std::string capture(const std::vector<std::string>& argv, int* status = nullptr,
                     const std::vector<std::string>& extraEnv = {});
 std::string shellQuote(const std::string& s);
+// Starts argv on an 80x25 pty of its own, as its session's controlling
+// terminal (TERM=xterm, and each NAME=VALUE of env set); gives its process
+// id, or -1, and the pty's other end in master.
+pid_t startOnPty(std::vector<std::string> argv, const std::vector<std::string>& env, int& master);
 
 // Polls `done` until it holds or the limit passes.
 template <class F>

@@ -8,7 +8,6 @@
 // where tmux is missing.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -286,20 +285,9 @@ TEST_F(Terminal, ALatin1TerminalTypesAndShowsAccents) {
   if (made != 0) GTEST_SKIP() << "localedef cannot make fr_FR.ISO-8859-1";
   std::vector<std::string> args = editeurArguments(work_);
   args.push_back("--front=terminal");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  winsize size{25, 80, 0, 0};
   int master = -1;
-  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  pid_t pid = startOnPty(args, {"LOCPATH=" + locales.path().string(), "LC_ALL=fr_FR.ISO-8859-1"}, master);
   ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    setenv("TERM", "xterm", 1);
-    setenv("LOCPATH", locales.path().c_str(), 1);
-    setenv("LC_ALL", "fr_FR.ISO-8859-1", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
   std::string shown;
   // Reads what the program draws until `wanted` has come, or 15 s.
   auto showsSoon = [&](const std::string& wanted) {

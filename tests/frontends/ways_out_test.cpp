@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,18 +120,9 @@ TEST_F(WaysOut, ClosingThePtyKeepsTheText) {
     std::vector<std::string> args = editeurArguments(work);
     args.push_back(typedKeys(work));
     args.push_back("--front=terminal");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    winsize size{25, 80, 0, 0};
     int master = -1;
-    pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    pid_t pid = startOnPty(args, {}, master);
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      setenv("TERM", "xterm", 1);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
     auto end = std::chrono::steady_clock::now() + seconds(20);
     while (work.read("typed.txt").empty() && std::chrono::steady_clock::now() < end) {
       pollfd fd{master, POLLIN, 0};
