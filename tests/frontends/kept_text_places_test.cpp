@@ -216,7 +216,8 @@ TEST(KeptTextPlaces, WhenDriveACannotTakeTheTextItIsKeptInTheStateFolderAndLoads
 // usual 80x24, whose labelled bar leaves one, and a large one.
 TEST(KeptTextPlaces, TheTerminalShowsWhereAKeptTextWaits) {
   if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
-  for (auto [columns, rows] : {std::pair{80, 24}, std::pair{100, 27}}) {
+  for (auto size : {std::pair{80, 24}, std::pair{100, 27}}) {
+    const int columns = size.first, rows = size.second;
     SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
     TempFolder work, a;
     fs::create_directories(work.path() / "state" / "almadrin");
