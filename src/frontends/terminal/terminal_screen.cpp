@@ -123,8 +123,7 @@ void TerminalScreen::drawScreen(const Display& display, int columns, bool labels
 void TerminalScreen::drawNotice(int rowsShown) {
   // On the last row, when the centred screen leaves it free (80x24 with the
   // labelled bar does).
-  int top = (LINES - rowsShown) / 2;
-  if (LINES - top - rowsShown < 1 || (!whole_ && notice_ == shownNotice_)) return;
+  if (LINES - shown_.top - rowsShown < 1 || (!whole_ && notice_ == shownNotice_)) return;
   output_.clearRow(LINES - 1, 0);
   drawText(LINES - 1, 0, notice_);
   shownNotice_ = notice_;
