@@ -32,11 +32,6 @@ namespace {
 
 const std::string kPrintNormal = "{F7}{Down}{Enter}";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::vector<fs::path> filesIn(const fs::path& folder, const std::string& extension) {
   std::vector<fs::path> files;
   std::error_code e;

@@ -29,11 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::vector<fs::path> scenarios() {
   std::vector<fs::path> found;
   for (const auto& e : fs::recursive_directory_iterator(SCENARIO_ROOT))

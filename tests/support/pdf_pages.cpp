@@ -9,12 +9,9 @@
 #include <iterator>
 #include <sstream>
 
-namespace {
+#include "support/test_machine.h"
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+namespace {
 
 std::filesystem::path rendered(const std::filesystem::path& pdf) {
   std::filesystem::path base = pdf.string() + "-page";

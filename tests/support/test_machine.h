@@ -14,6 +14,9 @@
 #include "frontends/headless/script_keyboard.h"
 #include "frontends/host/pointer_keys.h"
 
+// The whole of a host file's bytes; empty when it cannot be read.
+std::string slurp(const std::filesystem::path& path);
+
 class TempFolder {
  public:
   TempFolder();

@@ -32,11 +32,6 @@ const std::string kSpecial = "{F7}{Down}{Down}{Enter}";
 const std::string kPickFirst = "O{Enter}";
 const char* kDocument = "A:LETTRE.TXT";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::set<std::string> filesIn(const fs::path& folder) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());

@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Renders the stream; the PDF's path.
 std::filesystem::path render(const TempFolder& dir, const std::string& bytes) {
   dir.write("printer.bin", bytes);

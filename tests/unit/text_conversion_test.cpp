@@ -21,11 +21,6 @@ using namespace std::literals;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string dos(const std::string& text) { return utf8ToDos(text, TextPiece::fragment).bytes; }
 
 const fs::path kFixtures = fs::path(FIXTURES) / "french";
